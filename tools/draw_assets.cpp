@@ -1,0 +1,123 @@
+// draw_assets OUTDIR: draws Plenora's pictures and writes main.jpg,
+// about.gif, icon.png and plenora.ico into OUTDIR. Each file is read back
+// and checked, so a bad picture never gets written silently.
+#include "paint_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cstdio>
+
+namespace {
+
+using namespace assets;
+
+// The frame markers before the first scan: Qt must write baseline (SOF0).
+bool isBaselineJpeg(const QByteArray& data)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data.at(i)); };
+    if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
+        return false;
+    bool baseline = false;
+    qsizetype i = 2;
+    while (i + 4 <= data.size() && byte(i) == 0xFF) {
+        const unsigned char marker = byte(i + 1);
+        if (marker == 0xDA)
+            break;
+        if (marker == 0xC2)
+            return false;
+        if (marker == 0xC0)
+            baseline = true;
+        i += 2 + (byte(i + 2) << 8 | byte(i + 3));
+    }
+    return baseline;
+}
+
+bool sameImages(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+bool writeMain(const QDir& dir, QString* error)
+{
+    QImage picture;
+    if (!drawMainPicture(&picture, error))
+        return false;
+    const QString path = dir.filePath(QStringLiteral("main.jpg"));
+    QImageWriter writer(path, "jpg");
+    writer.setQuality(92);
+    writer.setProgressiveScanWrite(false);
+    writer.setOptimizedWrite(false);
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB888))) {
+        *error = QStringLiteral("%1: %2").arg(path, writer.errorString());
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !isBaselineJpeg(file.readAll())) {
+        *error = QStringLiteral("%1 is not a baseline JPEG").arg(path);
+        return false;
+    }
+    return checkMainPicture(QImage(path), error);
+}
+
+bool writeAbout(const QDir& dir, QString* error)
+{
+    QImage picture;
+    if (!drawAboutPicture(&picture, error))
+        return false;
+    const QString path = dir.filePath(QStringLiteral("about.gif"));
+    if (!writeGif(picture, path, error))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(6).startsWith("GIF89a") || !sameImages(QImage(path), picture)) {
+        *error = QStringLiteral("%1 does not read back as drawn").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool writeIcon(const QDir& dir, QString* error)
+{
+    const QImage icon = drawIcon();
+    const QString png = dir.filePath(QStringLiteral("icon.png"));
+    const QString ico = dir.filePath(QStringLiteral("plenora.ico"));
+    QImageWriter writer(png, "png");
+    if (!writer.write(icon)) {
+        *error = QStringLiteral("%1: %2").arg(png, writer.errorString());
+        return false;
+    }
+    if (!writeIco(icon, ico, error))
+        return false;
+    if (!sameImages(QImage(png), icon) || !sameImages(QImage(ico, "ico"), icon)) {
+        *error = QStringLiteral("the icon files do not read back as drawn");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "draw_assets: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    QString error;
+    if (!writeMain(dir, &error) || !writeAbout(dir, &error) || !writeIcon(dir, &error)) {
+        std::fprintf(stderr, "draw_assets: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,470 @@
+// The main picture: the Sun in the upper left corner, the planets and the
+// Moon on a starry sky, each body's name where the window lays its field.
+#include "paint_util.h"
+#include "planets.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace assets {
+namespace {
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 400;
+constexpr int kBandTop = 388;     // the yellow-orange band along the bottom edge
+constexpr int kSkyBottom = 385;   // stars stop a little above the band
+
+// Names and the boxes the window lays its weight fields over (picture pixels,
+// inclusive). Name ink must stay inside the name box, none may reach a field.
+struct NameSlot {
+    const char* name;
+    PixelBox nameBox;
+    PixelBox fieldBox;
+};
+
+constexpr std::array<NameSlot, 11> kSlots{{
+    {"Sun", {36, 266, 69, 281}, {0, 282, 91, 300}},
+    {"Mercury", {107, 205, 175, 221}, {90, 222, 163, 240}},
+    {"Venus", {197, 194, 243, 206}, {181, 210, 256, 228}},
+    {"Earth", {250, 161, 295, 173}, {226, 177, 305, 195}},
+    {"Moon", {171, 66, 215, 78}, {132, 82, 219, 100}},
+    {"Mars", {308, 121, 348, 133}, {292, 137, 360, 155}},
+    {"Jupiter", {372, 94, 430, 110}, {354, 111, 441, 129}},
+    {"Saturn", {264, 311, 317, 324}, {247, 328, 328, 346}},
+    {"Uranus", {340, 255, 397, 267}, {330, 271, 409, 289}},
+    {"Neptune", {380, 206, 446, 222}, {374, 223, 459, 241}},
+    {"Pluto", {442, 160, 483, 172}, {426, 176, 494, 194}},
+}};
+
+// The window draws its title over this corner, so it keeps only a few faint stars.
+constexpr PixelBox kTitleCorner{4, 337, 256, 381};
+
+// The Sun sits off the upper left corner. Its corona ends at kGlowRadius so
+// nothing of it reaches past column 118 or row 266.
+constexpr double kSunX = -45;
+constexpr double kSunY = -45;
+constexpr double kSunRadius = 140;
+constexpr double kGlowRadius = 166;
+constexpr int kSunMaxX = 118;
+constexpr int kSunMaxY = 266;
+
+double sq(double v)
+{
+    return v * v;
+}
+
+class Canvas {
+public:
+    Canvas() : pixels_(static_cast<std::size_t>(kWidth) * kHeight) {}
+    Rgb& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * kWidth + x]; }
+    QImage toImage() const
+    {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        for (int y = 0; y < kHeight; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < kWidth; ++x)
+                row[x] = toQRgb(pixels_[static_cast<std::size_t>(y) * kWidth + x]);
+        }
+        return image;
+    }
+
+private:
+    std::vector<Rgb> pixels_;
+};
+
+// ---- Sky -------------------------------------------------------------------
+
+// A faint band of the Milky Way from the top edge down to the lower right.
+double milkyWayCore(double x, double y)
+{
+    constexpr double ax = 215, ay = -20, bx = 520, by = 330;
+    const double len = std::hypot(bx - ax, by - ay);
+    const double along = ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / len;
+    const double across = ((x - ax) * -(by - ay) + (y - ay) * (bx - ax)) / len;
+    const double wobble = 22.0 * (fbm(along / 110.0, 3.3, 0.0, 2, 21) - 0.5);
+    return std::exp(-sq(across - wobble) / (2.0 * sq(34.0)));
+}
+
+Rgb milkyWay(double x, double y)
+{
+    const double core = milkyWayCore(x, y);
+    const double cloud = fbm(x / 48.0, y / 48.0, 0.5, 5, 22);
+    const double dust = smoothstep(0.52, 0.72, fbm(x / 20.0, y / 20.0, 1.5, 5, 23));
+    const double intensity = core * (0.25 + 0.85 * cloud) * (1.0 - 0.65 * dust * core);
+    const Rgb tint = mix({26, 30, 58}, {58, 46, 44}, smoothstep(0.3, 0.7, fbm(x / 80.0, y / 80.0, 2.5, 3, 24)));
+    return scale(tint, intensity);
+}
+
+// The Sun's face from the centre (0) to the limb (1): yellow-white to deep orange-red.
+Rgb sunRamp(double t)
+{
+    struct Stop {
+        double t;
+        Rgb c;
+    };
+    static constexpr std::array<Stop, 6> stops{{
+        {0.00, {255, 253, 238}},
+        {0.38, {255, 241, 170}},
+        {0.62, {255, 206, 86}},
+        {0.80, {255, 160, 40}},
+        {0.93, {246, 118, 24}},
+        {1.00, {222, 80, 16}},
+    }};
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].t)
+            return mix(stops[i - 1].c, stops[i].c, (t - stops[i - 1].t) / (stops[i].t - stops[i - 1].t));
+    }
+    return stops.back().c;
+}
+
+Rgb sunDisc(double x, double y, double d)
+{
+    const double t = d / kSunRadius;
+    Rgb c = sunRamp(t);
+    const double granules = fbm(x * 0.32, y * 0.32, 7.0, 3, 11);
+    c = scale(c, 0.93 + 0.12 * granules);
+    // A small sunspot group; a dark umbra inside a softer penumbra.
+    struct Spot {
+        double x, y, r;
+    };
+    static constexpr std::array<Spot, 3> spots{{{34, 44, 2.6}, {40, 47, 1.6}, {70, 18, 1.8}}};
+    for (const Spot& s : spots) {
+        const double ds = std::hypot(x - s.x, y - s.y) / s.r;
+        c = scale(c, 1.0 - 0.22 * (1.0 - smoothstep(0.7, 1.4, ds)) - 0.3 * (1.0 - smoothstep(0.2, 0.55, ds)));
+    }
+    return c;
+}
+
+// Opacity and colour of the corona just outside the limb; zero at kGlowRadius.
+double coronaAlpha(double x, double y, double d)
+{
+    if (d >= kGlowRadius)
+        return 0;
+    const double t = (d - kSunRadius) / (kGlowRadius - kSunRadius);
+    const double angle = std::atan2(y - kSunY, x - kSunX);
+    const double streamers = fbm(angle * 9.0, 0.5, 0.5, 3, 12);
+    return std::pow(1.0 - t, 2.4) * (0.8 + 0.3 * streamers);
+}
+
+Rgb coronaColour(double d)
+{
+    const double t = clamp01((d - kSunRadius) / (kGlowRadius - kSunRadius));
+    return mix({255, 150, 44}, {236, 72, 16}, std::sqrt(t));
+}
+
+// Draws the Sun; returns false if any of it lands past the allowed corner.
+bool drawSun(Canvas& canvas, QString* error)
+{
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double cx = x + 0.5, cy = y + 0.5;
+            const double d = std::hypot(cx - kSunX, cy - kSunY);
+            if (d >= kGlowRadius)
+                continue;
+            if (x > kSunMaxX || y > kSunMaxY) {
+                *error = QStringLiteral("the Sun reaches pixel (%1,%2)").arg(x).arg(y);
+                return false;
+            }
+            Rgb& px = canvas.at(x, y);
+            if (std::abs(d - kSunRadius) > 1.5) {
+                if (d < kSunRadius)
+                    px = sunDisc(cx, cy, d);
+                else
+                    px = mix(px, coronaColour(d), coronaAlpha(cx, cy, d));
+                continue;
+            }
+            // Along the limb, average 4 x 4 samples for a clean edge.
+            Rgb sum;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double qx = x + (sx + 0.5) / 4.0, qy = y + (sy + 0.5) / 4.0;
+                    const double dq = std::hypot(qx - kSunX, qy - kSunY);
+                    const Rgb c = dq < kSunRadius ? sunDisc(qx, qy, dq) : mix(px, coronaColour(dq), coronaAlpha(qx, qy, dq));
+                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+                }
+            }
+            px = scale(sum, 1.0 / 16.0);
+        }
+    }
+    return true;
+}
+
+// ---- Planets -----------------------------------------------------------------
+
+const std::array<Body, 10> kBodies{{
+    {"Mercury", 141, 190, 8, 0, mercurySurface, false, {}, {}, 0},
+    {"Venus", 210, 176, 12, 0, venusSurface, false, {60, 52, 30}, {}, 0},
+    {"Earth", 272, 140, 13, -23, earthSurface, false, {40, 90, 180}, {}, 0},
+    {"Moon", 193, 48, 9, 0, moonSurface, false, {}, {}, 0},
+    {"Mars", 328, 104, 9, -12, marsSurface, false, {40, 20, 10}, {}, 0},
+    {"Jupiter", 401, 70, 19, -3, jupiterSurface, true, {}, {{{1.62, 1.62, 0.16, {222, 204, 172}, 0.75}}}, 1},
+    {"Saturn", 290, 285, 15, -20, saturnSurface, true, {},
+     {{{1.24, 1.52, 0.3, {150, 134, 104}, 0.35},
+       {1.52, 1.95, 0.3, {232, 212, 166}, 0.85},
+       {2.03, 2.28, 0.3, {210, 190, 148}, 0.7},
+       {2.28, 2.31, 0.3, {160, 146, 116}, 0.5}}},
+     4},
+    {"Uranus", 355, 230, 11, 90, uranusSurface, true, {30, 60, 70},
+     {{{1.85, 1.85, 0.22, {196, 228, 236}, 0.8}, {1.62, 1.62, 0.22, {150, 190, 200}, 0.4}}}, 2},
+    {"Neptune", 405, 185, 12, 0, neptuneSurface, true, {30, 50, 120}, {}, 0},
+    {"Pluto", 462, 146, 5, 0, plutoSurface, false, {}, {}, 0},
+}};
+
+// ---- Stars -------------------------------------------------------------------
+
+bool nearBox(double x, double y, double margin)
+{
+    for (const NameSlot& s : kSlots) {
+        for (const PixelBox& box : {s.nameBox, s.fieldBox}) {
+            if (x > box.x0 - margin && x < box.x1 + 1 + margin && y > box.y0 - margin && y < box.y1 + 1 + margin)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool starAllowed(double x, double y, double spread)
+{
+    if (y > kSkyBottom - spread || nearBox(x, y, spread + 2))
+        return false;
+    if (std::hypot(x - kSunX, y - kSunY) < kGlowRadius + spread + 2)
+        return false;
+    for (const Body& b : kBodies) {
+        if (std::hypot(x - b.x, y - b.y) < reach(b) + spread + 1)
+            return false;
+    }
+    return true;
+}
+
+bool inTitleCorner(double x, double y, double margin)
+{
+    return x > kTitleCorner.x0 - margin && x < kTitleCorner.x1 + margin && y > kTitleCorner.y0 - margin;
+}
+
+void splat(Canvas& canvas, double x, double y, Rgb colour, double peak, double sigma)
+{
+    const int radius = static_cast<int>(std::ceil(sigma * 3.0));
+    for (int py = static_cast<int>(y) - radius; py <= static_cast<int>(y) + radius; ++py) {
+        for (int px = static_cast<int>(x) - radius; px <= static_cast<int>(x) + radius; ++px) {
+            if (px < 0 || py < 0 || px >= kWidth || py >= kHeight)
+                continue;
+            const double d2 = sq(px + 0.5 - x) + sq(py + 0.5 - y);
+            const double k = peak * std::exp(-d2 / (2 * sigma * sigma));
+            Rgb& c = canvas.at(px, py);
+            c = {c.r + colour.r * k, c.g + colour.g * k, c.b + colour.b * k};
+        }
+    }
+}
+
+Rgb starTint(double u)
+{
+    if (u < 0.55)
+        return {255, 255, 255};
+    if (u < 0.77)
+        return {196, 212, 255};
+    if (u < 0.92)
+        return {255, 242, 210};
+    return {255, 212, 168};
+}
+
+void drawStars(Canvas& canvas)
+{
+    Rng rng(0x5eedcafeU);
+    // The field: mostly faint stars, a few bright ones with a halo and spikes.
+    for (int i = 0; i < 720; ++i) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight);
+        const double peak = 0.1 + 0.95 * std::pow(rng.unit(), 3.4);
+        const Rgb tint = starTint(rng.unit());
+        const double keep = rng.unit();
+        const bool bright = peak > 0.78;
+        const double spread = bright ? 7.0 : 2.0;
+        if (!starAllowed(x, y, spread))
+            continue;
+        if (inTitleCorner(x, y, spread) && (peak > 0.4 || keep < 0.75))
+            continue;
+        splat(canvas, x, y, tint, peak, 0.42 + 0.28 * peak);
+        if (bright) {
+            splat(canvas, x, y, tint, 0.16 * peak, 2.2);
+            if (peak > 0.985) {
+                for (int k = 2; k <= 6; ++k) {
+                    const double fadeK = 0.45 * peak * (1.0 - k / 7.0);
+                    splat(canvas, x + k, y, tint, fadeK, 0.45);
+                    splat(canvas, x - k, y, tint, fadeK, 0.45);
+                    splat(canvas, x, y + k, tint, fadeK, 0.45);
+                    splat(canvas, x, y - k, tint, fadeK, 0.45);
+                }
+            }
+        }
+    }
+    // Dense faint stars crowding the Milky Way.
+    for (int i = 0; i < 2600; ++i) {
+        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight);
+        const double peak = 0.06 + 0.3 * std::pow(rng.unit(), 2.0);
+        const double accept = rng.unit();
+        if (accept > milkyWayCore(x, y) || !starAllowed(x, y, 2.0) || inTitleCorner(x, y, 2.0))
+            continue;
+        splat(canvas, x, y, {225, 230, 255}, peak, 0.45);
+    }
+}
+
+// ---- Names -------------------------------------------------------------------
+
+// Each name is drawn on its own layer first, so the check sees only text:
+// no near-white ink outside its box, none at all in any field box.
+bool drawNames(QImage* image, QString* error)
+{
+    QFont font;
+    if (!serifFont(true, false, &font, error))
+        return false;
+    for (const NameSlot& slot : kSlots) {
+        const QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
+        QImage layer(image->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter p(&layer);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(path, Qt::white);
+        }
+        int inked = 0, left = kWidth, right = -1;
+        for (int y = 0; y < layer.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+            for (int x = 0; x < layer.width(); ++x) {
+                const int a = qAlpha(row[x]);
+                if (a == 0)
+                    continue;
+                for (const NameSlot& other : kSlots) {
+                    if (other.fieldBox.contains(x, y)) {
+                        *error = QStringLiteral("%1: ink in the %2 field at (%3,%4)")
+                                     .arg(slot.name, other.name).arg(x).arg(y);
+                        return false;
+                    }
+                }
+                if (a <= 200)
+                    continue;
+                if (!slot.nameBox.contains(x, y)) {
+                    *error = QStringLiteral("%1: white ink outside its box at (%2,%3)").arg(slot.name).arg(x).arg(y);
+                    return false;
+                }
+                ++inked;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (inked < 20 || right - left + 1 < slot.nameBox.width() * 8 / 10) {
+            *error = QStringLiteral("%1: the name does not fill its box").arg(slot.name);
+            return false;
+        }
+        QPainter p(image);
+        p.drawImage(0, 0, layer);
+    }
+    return true;
+}
+
+void drawBand(QImage* image)
+{
+    for (int y = kBandTop; y < kHeight; ++y) {
+        const double t = static_cast<double>(y - kBandTop) / (kHeight - 1 - kBandTop);
+        const QRgb c = toQRgb(mix({255, 194, 22}, {242, 150, 12}, t));
+        auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+        std::fill(row, row + kWidth, c);
+    }
+}
+
+bool sunColoured(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) > 60 && qBlue(c) < 80;
+}
+
+bool inAnyNameBox(int x, int y)
+{
+    return std::any_of(kSlots.begin(), kSlots.end(), [&](const NameSlot& s) { return s.nameBox.contains(x, y); });
+}
+
+}  // namespace
+
+bool drawMainPicture(QImage* out, QString* error)
+{
+    for (const Body& b : kBodies) {
+        const QRectF bounds = bodyBounds(b);
+        for (const NameSlot& s : kSlots) {
+            for (const PixelBox& box : {s.nameBox, s.fieldBox}) {
+                if (bounds.intersects(QRectF(box.x0, box.y0, box.width(), box.height()))) {
+                    *error = QStringLiteral("%1 overlaps the %2 boxes").arg(b.name, s.name);
+                    return false;
+                }
+            }
+        }
+    }
+    Canvas canvas;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            canvas.at(x, y) = milkyWay(x + 0.5, y + 0.5);
+    }
+    if (!drawSun(canvas, error))
+        return false;
+    drawStars(canvas);
+    QImage image = canvas.toImage();
+    for (const Body& b : kBodies) {
+        drawRingHalf(&image, b, false);
+        drawBall(&image, b, QPointF(kSunX, kSunY));
+        drawRingHalf(&image, b, true);
+    }
+    drawBand(&image);
+    if (!drawNames(&image, error))
+        return false;
+    *out = image;
+    return true;
+}
+
+// The checks the committed picture must pass after JPEG compression.
+bool checkMainPicture(const QImage& decoded, QString* error)
+{
+    const QImage img = decoded.convertToFormat(QImage::Format_RGB32);
+    if (img.size() != QSize(kWidth, kHeight)) {
+        *error = QStringLiteral("main picture has the wrong size");
+        return false;
+    }
+    auto nearWhite = [&](int x, int y) {
+        const QRgb c = img.pixel(x, y);
+        return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+    };
+    for (const NameSlot& s : kSlots) {
+        int inName = 0, inField = 0;
+        for (int y = s.nameBox.y0; y <= s.nameBox.y1; ++y)
+            for (int x = s.nameBox.x0; x <= s.nameBox.x1; ++x)
+                inName += nearWhite(x, y);
+        for (int y = s.fieldBox.y0; y <= s.fieldBox.y1; ++y)
+            for (int x = s.fieldBox.x0; x <= s.fieldBox.x1; ++x)
+                inField += nearWhite(x, y);
+        if (inName < 20 || inField > 0) {
+            *error = QStringLiteral("%1: %2 white pixels in the name box, %3 in the field box")
+                         .arg(s.name).arg(inName).arg(inField);
+            return false;
+        }
+    }
+    for (int y = kBandTop; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qRed(c) <= 200 || qGreen(c) <= 100 || qGreen(c) >= 220 || qBlue(c) >= 90) {
+                *error = QStringLiteral("band pixel (%1,%2) is not yellow-orange").arg(x).arg(y);
+                return false;
+            }
+        }
+    }
+    for (int y = 0; y < kBandTop; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool outside = (x > kSunMaxX && y <= 50) || (y > kSunMaxY && x <= 30);
+            if (outside && !inAnyNameBox(x, y) && sunColoured(img.pixel(x, y))) {
+                *error = QStringLiteral("Sun colour at (%1,%2)").arg(x).arg(y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace assets

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+#include <random>
+
+namespace assets {
+
+// Values come straight from the engine's raw output: the std distributions
+// give different numbers on different standard libraries.
+class Rng {
+public:
+    explicit Rng(std::uint32_t seed) : engine_(seed) {}
+    double unit() { return static_cast<double>(engine_()) / 4294967296.0; }  // [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+
+private:
+    std::mt19937 engine_;
+};
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+Rgb mix(Rgb a, Rgb b, double t);
+Rgb scale(Rgb c, double k);
+QRgb toQRgb(Rgb c);
+double clamp01(double v);
+double smoothstep(double edge0, double edge1, double x);
+
+// Smooth value noise in [0, 1]; fbm sums octaves of it.
+double valueNoise(double x, double y, double z, std::uint32_t seed);
+double fbm(double x, double y, double z, int octaves, std::uint32_t seed);
+
+// An inclusive rectangle of picture pixels.
+struct PixelBox {
+    int x0, y0, x1, y1;
+    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    int width() const { return x1 - x0 + 1; }
+    int height() const { return y1 - y0 + 1; }
+    // The box's area in painter coordinates, shrunk so anti-aliased edges stay inside.
+    QRectF inkArea(double margin) const
+    {
+        return QRectF(x0 + margin, y0 + margin, width() - 2 * margin, height() - 2 * margin);
+    }
+};
+
+// Liberation Serif at a 100 px reference size; false if the font is missing,
+// since a substitute would change every picture.
+bool serifFont(bool bold, bool italic, QFont* font, QString* error);
+
+// The outline of text scaled and centred so its ink fits `area`, then widened
+// by at most maxStretch to fill the area's width.
+QPainterPath fitText(const QString& text, const QFont& font, const QRectF& area, double maxStretch);
+
+// Where anti-aliased pixels of the drawn path reach: alpha > threshold.
+QRect inkBounds(const QPainterPath& path, QSize canvas, int threshold);
+
+bool drawMainPicture(QImage* out, QString* error);
+bool checkMainPicture(const QImage& decoded, QString* error);
+bool drawAboutPicture(QImage* out, QString* error);
+bool writeGif(const QImage& image, const QString& path, QString* error);
+QImage drawIcon();
+bool writeIco(const QImage& indexedIcon, const QString& path, QString* error);
+
+}  // namespace assets
