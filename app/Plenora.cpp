@@ -1,0 +1,27 @@
+// The program's entry: the application object, the main window, the one
+// event loop.
+#include "Unit1.h"
+#include "look.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int, char *argv[])
+{
+    plenora::platform::choosePlatform();
+    // The command line is never read: Qt gets the program name alone.
+    int argc = 1;
+    char *args[] = {argv[0], nullptr};
+    QApplication app(argc, args);
+    QApplication::setApplicationName(QStringLiteral("Plenora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Plenora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    plenora::applyLook(app);
+
+    plenora::TForm1 form(plenora::platform::executablePath());
+    form.create();
+    form.showFirst();
+    QApplication::exec();
+    return 0;
+}

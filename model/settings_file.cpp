@@ -1,0 +1,256 @@
+#include "settings_file.h"
+
+#include "errors.h"
+
+#include <fstream>
+#include <optional>
+#include <random>
+#include <system_error>
+
+namespace plenora {
+
+namespace {
+
+#ifdef _WIN32
+constexpr std::string_view NewLine = "\r\n";
+#else
+constexpr std::string_view NewLine = "\n";
+#endif
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// One line of the file: its text without the line end, and where it lies.
+struct Line {
+    std::string_view text;
+    std::size_t begin; // offset of the first character
+    std::size_t end;   // offset just past the text, before the line end
+    std::size_t next;  // offset of the following line
+};
+
+std::optional<Line> lineAt(std::string_view content, std::size_t pos)
+{
+    if (pos >= content.size())
+        return std::nullopt;
+    std::size_t nl = content.find('\n', pos);
+    std::size_t next = nl == std::string_view::npos ? content.size() : nl + 1;
+    std::size_t end = nl == std::string_view::npos ? content.size() : nl;
+    if (end > pos && content[end - 1] == '\r')
+        --end;
+    return Line{content.substr(pos, end - pos), pos, end, next};
+}
+
+// The section name of a header line "[name]", if it is one.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trim(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(1, close - 1));
+}
+
+bool isComment(std::string_view line)
+{
+    line = trim(line);
+    return !line.empty() && line.front() == ';';
+}
+
+std::optional<std::string_view> keyOf(std::string_view line)
+{
+    if (isComment(line))
+        return std::nullopt;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(0, eq));
+}
+
+struct Found {
+    std::optional<std::size_t> header;   // offset of the section's header line
+    std::size_t sectionEnd = 0;          // offset just past the section's last non-blank line
+    bool sectionEndHasNewline = false;   // that line carries its line end
+    std::optional<Line> keyLine;
+};
+
+// The first section of that name and, inside it, the first line with that key.
+Found locate(std::string_view content, std::string_view section, std::string_view key)
+{
+    Found found;
+    bool inside = false;
+    for (std::optional<Line> line = lineAt(content, 0); line; line = lineAt(content, line->next)) {
+        if (auto name = sectionName(line->text)) {
+            if (inside)
+                break;
+            if (equalsNoCase(*name, section)) {
+                inside = true;
+                found.header = line->begin;
+                found.sectionEnd = line->next;
+                found.sectionEndHasNewline = line->next != line->end;
+            }
+            continue;
+        }
+        if (!inside)
+            continue;
+        if (!trim(line->text).empty()) {
+            found.sectionEnd = line->next;
+            found.sectionEndHasNewline = line->next != line->end;
+        }
+        if (!found.keyLine)
+            if (auto k = keyOf(line->text); k && equalsNoCase(*k, key))
+                found.keyLine = line;
+    }
+    return found;
+}
+
+// Files copied from Windows keep their CR LF when we add lines to them.
+std::string_view newlineOf(std::string_view content)
+{
+    const std::size_t nl = content.find('\n');
+    if (nl == std::string_view::npos)
+        return NewLine;
+    return (nl > 0 && content[nl - 1] == '\r') ? std::string_view("\r\n") : std::string_view("\n");
+}
+
+std::optional<std::string> readFile(const std::filesystem::path &path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string content;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        content.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        return std::nullopt;
+    return content;
+}
+
+enum class WriteResult { Written, CannotCreate, Failed };
+
+WriteResult writeWhole(const std::filesystem::path &path, std::string_view data)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return WriteResult::CannotCreate;
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.close();
+    return out ? WriteResult::Written : WriteResult::Failed;
+}
+
+} // namespace
+
+namespace ini {
+
+std::string readValue(std::string_view content, std::string_view section, std::string_view key,
+                      std::string_view def)
+{
+    const Found found = locate(content, section, key);
+    if (!found.keyLine)
+        return std::string(def);
+    std::string_view text = found.keyLine->text;
+    std::string_view value = trim(text.substr(text.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return std::string(value.substr(0, IniFile::MaxValueLength));
+}
+
+std::string writeValue(std::string_view content, std::string_view section, std::string_view key,
+                       std::string_view value)
+{
+    const Found found = locate(content, section, key);
+    const std::string_view nl = newlineOf(content);
+    std::string line = std::string(key) + "=" + std::string(value);
+    std::string out;
+    out.reserve(content.size() + line.size() + section.size() + 8);
+    if (found.keyLine) {
+        out.append(content.substr(0, found.keyLine->begin));
+        out.append(line);
+        out.append(content.substr(found.keyLine->end));
+    } else if (found.header) {
+        out.append(content.substr(0, found.sectionEnd));
+        if (!found.sectionEndHasNewline)
+            out.append(nl);
+        out.append(line).append(nl);
+        out.append(content.substr(found.sectionEnd));
+    } else {
+        out.append(content);
+        if (!content.empty() && content.back() != '\n')
+            out.append(nl);
+        out.append("[").append(section).append("]").append(nl);
+        out.append(line).append(nl);
+    }
+    return out;
+}
+
+} // namespace ini
+
+std::string IniFile::read(std::string_view section, std::string_view key, std::string_view def) const
+{
+    const auto content = readFile(path_);
+    if (!content)
+        return std::string(def);
+    return ini::readValue(*content, section, key, def);
+}
+
+void IniFile::write(std::string_view section, std::string_view key, std::string_view value) const
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool exists = fs::exists(path_, ec);
+    std::string content;
+    if (exists) {
+        auto old = readFile(path_);
+        if (!old)
+            throw EIniFileException(path_.string());
+        content = std::move(*old);
+    }
+    const std::string updated = ini::writeValue(content, section, key, value);
+
+    // A new file renamed over the old one: a crash or a full disk mid-write
+    // leaves the old file whole.
+    std::random_device rd;
+    fs::path temp = path_;
+    temp += ".tmp" + std::to_string(rd() % 1000000u);
+    const WriteResult result = writeWhole(temp, updated);
+    if (result == WriteResult::Written) {
+        if (exists)
+            fs::permissions(temp, fs::status(path_, ec).permissions(), ec);
+        fs::rename(temp, path_, ec);
+        if (!ec)
+            return;
+    }
+    fs::remove(temp, ec);
+    // Only a folder that refuses new files falls back to writing in place; a
+    // failure part way (a full disk) must not be repeated on the real file.
+    if (result == WriteResult::CannotCreate && exists && writeWhole(path_, updated) == WriteResult::Written)
+        return;
+    throw EIniFileException(path_.string());
+}
+
+} // namespace plenora

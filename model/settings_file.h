@@ -1,0 +1,41 @@
+// The private-profile (INI) settings file. Holds only the path: every read and
+// every write goes to the file, so another writer's change is seen at once.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace plenora {
+
+class IniFile {
+public:
+    explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    const std::filesystem::path &path() const { return path_; }
+
+    // The key's value, or def when the file, section or key is missing.
+    // Names match without regard to case; the value is cut to 1023 characters.
+    std::string read(std::string_view section, std::string_view key, std::string_view def) const;
+
+    // Replaces the key's value in place, or adds the key at the end of its
+    // section (the section at the end of the file). Every other byte stays.
+    // Throws EIniFileException when the file cannot be written.
+    void write(std::string_view section, std::string_view key, std::string_view value) const;
+
+    static constexpr std::size_t MaxValueLength = 1023;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Pure text transformations behind IniFile, kept apart so they can be tested
+// and fuzzed without a file.
+namespace ini {
+std::string readValue(std::string_view content, std::string_view section, std::string_view key,
+                      std::string_view def);
+std::string writeValue(std::string_view content, std::string_view section, std::string_view key,
+                       std::string_view value);
+} // namespace ini
+
+} // namespace plenora

@@ -1,0 +1,147 @@
+#include "errors.h"
+#include "numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+using namespace plenora;
+
+namespace {
+
+struct ParseCase {
+    const char *name;
+    const char *text;
+    char separator;
+    std::optional<long double> expected;
+};
+
+const ParseCase parseCases[] = {
+    {"integer", "12", '.', 12.0L},
+    {"blanks_around", "  12  ", '.', 12.0L},
+    {"leading_plus", "+7", '.', 7.0L},
+    {"negative_fraction_no_integer", "-.5", '.', -0.5L},
+    {"exponent", "1e3", '.', 1000.0L},
+    {"capital_exponent_with_sign", "2.5E-2", '.', 0.025L},
+    {"exponent_without_digits", "1e", '.', 1.0L},
+    {"exponent_sign_without_digits", "1e+", '.', 1.0L},
+    {"lone_separator", ".", '.', 0.0L},
+    {"trailing_separator", "100.", '.', 100.0L},
+    {"comma_separator", "1,5", ',', 1.5L},
+    {"beyond_double_within_extended", "1e400", '.', 1e400L},
+    {"underflow_is_zero", "1e-6000", '.', 0.0L},
+    {"long_exponent_digits_overflow", "1e99999999999999999999999", '.', std::nullopt},
+    {"beyond_extended", "1e5000", '.', std::nullopt},
+    {"empty", "", '.', std::nullopt},
+    {"lone_sign", "-", '.', std::nullopt},
+    {"blank_only", "   ", '.', std::nullopt},
+    {"exponent_without_mantissa", "e3", '.', std::nullopt},
+    {"minus_inside", "1-2", '.', std::nullopt},
+    {"wrong_separator", "1,5", '.', std::nullopt},
+    {"point_when_comma_is_separator", "1.5", ',', std::nullopt},
+    {"letters", "abc", '.', std::nullopt},
+    {"two_separators", "1.2.3", '.', std::nullopt},
+    {"inner_blank", "1 2", '.', std::nullopt},
+    {"tab_is_not_blank", "\t12", '.', std::nullopt},
+    {"hex_is_not_a_number", "0x10", '.', std::nullopt},
+    {"inf_is_not_a_number", "inf", '.', std::nullopt},
+    {"nan_is_not_a_number", "nan", '.', std::nullopt},
+};
+
+class ParseNumber : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumber, FollowsTheSyntax)
+{
+    const ParseCase &c = GetParam();
+    const auto got = parseNumber(c.text, c.separator);
+    ASSERT_EQ(got.has_value(), c.expected.has_value()) << '"' << c.text << '"';
+    if (c.expected) {
+        EXPECT_EQ(*got, *c.expected) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(valueOf(c.text, c.separator), c.expected.value_or(0.0L));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumber, testing::ValuesIn(parseCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct FormatCase {
+    const char *name;
+    long double value;
+    char separator;
+    const char *expected;
+};
+
+const FormatCase formatCases[] = {
+    {"zero", 0.0L, '.', "0.0"},
+    {"negative_zero", -0.0L, '.', "0.0"},
+    {"zero_comma", 0.0L, ',', "0,0"},
+    {"half_up_0_15", 0.15L, '.', "0.2"},
+    {"half_up_0_25", 0.25L, '.', "0.3"},
+    {"half_away_from_zero_negative", -0.05L, '.', "-0.1"},
+    {"small_positive_rounds_up", 0.05L, '.', "0.1"},
+    {"negative_rounds_to_zero_has_no_sign", -0.04L, '.', "0.0"},
+    {"tiny", 1e-30L, '.', "0.0"},
+    {"leading_zero", 0.5L, '.', "0.5"},
+    {"moon_example_earth", 100.0L / 0.166L, '.', "602.4"},
+    {"sun_from_rounded_earth", 602.4L * 27.072L, '.', "16308.2"},
+    {"carry_into_new_digit", 9.96L, '.', "10.0"},
+    {"negative", -12.34L, '.', "-12.3"},
+    {"comma", 1624.32L, ',', "1624,3"},
+    {"fifteen_digits_keep_no_decimal", 123456789012345.67L, '.', "123456789012346.0"},
+    {"from_1e14_decimal_is_zero", 100000000000000.4L, '.', "100000000000000.0"},
+    {"carry_to_sixteen_digits", 999999999999999.6L, '.', "1E15"},
+    {"ten_to_fifteen", 1e15L, '.', "1E15"},
+    {"exponent_form_with_digits", 1234567890123456789.0L, '.', "1.23456789012346E18"},
+    {"exponent_form_comma", 2.5e20L, ',', "2,5E20"},
+    {"negative_exponent_form", -3e16L, '.', "-3E16"},
+    {"huge_extended", 1e400L, '.', "1E400"},
+};
+
+class FormatWeight : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatWeight, ShowsOneDecimal)
+{
+    const FormatCase &c = GetParam();
+    EXPECT_EQ(formatWeight(c.value, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatWeight, testing::ValuesIn(formatCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FormatWeight, NonFiniteValuesAreRefusedNotShown)
+{
+    EXPECT_THROW(formatWeight(INFINITY, '.'), EOverflow);
+    EXPECT_THROW(formatWeight(-INFINITY, '.'), EOverflow);
+    EXPECT_THROW(formatWeight(NAN, '.'), EOverflow);
+}
+
+TEST(StrToFloat, AcceptsTheUsersSeparatorAndThePointOfTheDefaults)
+{
+    EXPECT_EQ(strToFloat("0,5", ','), 0.5L);
+    EXPECT_EQ(strToFloat("27.072", ','), 27.072L);
+    EXPECT_EQ(strToFloat("27.072", '.'), 27.072L);
+}
+
+TEST(StrToFloat, FailsWithTheConversionMessage)
+{
+    struct {
+        const char *text;
+        const char *message;
+    } cases[] = {
+        {"abc", "'abc' is not a valid floating point value"},
+        {"", "'' is not a valid floating point value"},
+        {"-", "'-' is not a valid floating point value"},
+        {"0,5", "'0,5' is not a valid floating point value"},
+    };
+    for (const auto &c : cases) {
+        try {
+            strToFloat(c.text, '.');
+            ADD_FAILURE() << "no failure for '" << c.text << "'";
+        } catch (const EConvertError &e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The propagation against fields that behave like the real ones: setting a
+// value that changes the text runs the field's change handler at once.
+#include "bodies.h"
+#include "errors.h"
+#include "numbers.h"
+#include "propagation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+using namespace plenora;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakeFields : public WeightFields {
+public:
+    explicit FakeFields(Propagation *&owner) : owner_(owner) { texts.fill("0.0"); }
+
+    std::string text(int tag) const override { return texts.at(tag - 1); }
+    long double value(int tag) const override { return valueOf(texts.at(tag - 1), '.'); }
+    void setValue(int tag, long double v) override
+    {
+        const std::string shown = formatWeight(v, '.');
+        if (shown == texts.at(tag - 1))
+            return;
+        texts.at(tag - 1) = shown;
+        setOrder.push_back(tag);
+        change(tag);
+    }
+    // What a user edit does: new text, then the change handler.
+    void type(int tag, const std::string &text)
+    {
+        texts.at(tag - 1) = text;
+        change(tag);
+    }
+    void change(int tag)
+    {
+        ++handlerRuns;
+        if (tag == EarthTag)
+            owner_->earthChange();
+        else
+            owner_->bodyChange(tag);
+    }
+
+    std::array<std::string, 11> texts;
+    std::vector<int> setOrder;
+    int handlerRuns = 0;
+
+private:
+    Propagation *&owner_;
+};
+
+class PropagationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("plenora-prop-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ini = std::make_unique<IniFile>(dir / "Plenora.ini");
+        prop.setSettings(ini.get());
+        prop.Armed = true;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void store(const std::string &key, const std::string &value) { ini->write(SettingsSection, key, value); }
+
+    fs::path dir;
+    std::unique_ptr<IniFile> ini;
+    Propagation *self = &prop;
+    FakeFields fields{self};
+    Propagation prop{fields, '.'};
+};
+
+TEST_F(PropagationTest, EarthHalfPassSetsTheOthersInTableOrderSkippingTheSource)
+{
+    fields.type(5, "100");
+    EXPECT_EQ(fields.setOrder, (std::vector<int>{4, 1, 2, 3, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(fields.texts[0], "16308.2") << "the Earth half-pass works from the rounded Earth text";
+    EXPECT_EQ(fields.texts[4], "100");
+    EXPECT_TRUE(prop.Armed);
+    EXPECT_EQ(prop.SourceTag, 0);
+}
+
+TEST_F(PropagationTest, NestedChangeEventsDuringAPassDoNothing)
+{
+    fields.type(5, "100");
+    // One user change, the Earth field's handler, and ten nested handlers
+    // that found the guard down.
+    EXPECT_EQ(fields.handlerRuns, 1 + 10);
+}
+
+TEST_F(PropagationTest, NothingHappensWhileDisarmed)
+{
+    prop.Armed = false;
+    fields.type(5, "100");
+    fields.type(4, "60");
+    EXPECT_TRUE(fields.setOrder.empty());
+}
+
+TEST_F(PropagationTest, EmptyTextStartsNoPass)
+{
+    fields.type(5, "");
+    fields.type(4, "");
+    EXPECT_TRUE(fields.setOrder.empty());
+}
+
+TEST_F(PropagationTest, UnchangedEarthTextEndsThePassThere)
+{
+    fields.type(5, "100");
+    fields.setOrder.clear();
+    fields.type(5, "100.");
+    EXPECT_TRUE(fields.setOrder.empty());
+    EXPECT_EQ(prop.SourceTag, 0);
+}
+
+TEST_F(PropagationTest, FailuresRestoreTheGuard)
+{
+    store("mars", "x");
+    EXPECT_THROW(fields.type(5, "100"), EConvertError);
+    EXPECT_TRUE(prop.Armed);
+    EXPECT_EQ(prop.SourceTag, 0);
+    EXPECT_EQ(fields.setOrder, (std::vector<int>{4, 1, 2, 3}));
+}
+
+TEST_F(PropagationTest, ZeroRelativeWeight)
+{
+    store("moon", "0");
+    EXPECT_THROW(fields.type(5, "3"), EZeroDivide);
+    EXPECT_THROW(fields.type(5, "0"), EInvalidOp);
+    EXPECT_TRUE(fields.setOrder.empty());
+    // In the Earth half-pass a zero weight is no failure.
+    fields.type(4, "60");
+    EXPECT_EQ(fields.texts[4], "0.0");
+}
+
+TEST_F(PropagationTest, WeightsBeyondADoubleAreReportedNotShown)
+{
+    EXPECT_THROW(fields.type(4, "1e400"), EOverflow);
+    EXPECT_TRUE(fields.setOrder.empty());
+    EXPECT_THROW(fields.type(5, "1e400"), EOverflow);
+    EXPECT_EQ(fields.texts[3], "6.02409638554217E400") << "the Earth weight is shown in exponent form";
+    EXPECT_EQ(fields.texts[0], "0.0");
+    EXPECT_TRUE(prop.Armed);
+    store("sun", "1e4900");
+    EXPECT_THROW(fields.type(4, "1e300"), EOverflow);
+    EXPECT_TRUE(prop.Armed);
+}
+
+} // namespace

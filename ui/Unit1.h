@@ -1,0 +1,133 @@
+// The main window: builds the layout and owns the named event handlers. The
+// work itself is done by the model and the widgets.
+#pragma once
+
+#include "controls.h"
+#include "gradient_label.h"
+#include "look.h"
+#include "mask_edit.h"
+#include "propagation.h"
+#include "settings_file.h"
+#include "weight_field.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace plenora {
+
+class TForm1 : public QWidget, private WeightFields {
+    Q_OBJECT
+
+public:
+    // The settings file lies beside executablePath.
+    explicit TForm1(const QString &executablePath, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Start-up: the creation handler, then the first showing.
+    void create();
+    void showFirst();
+
+    // Where the window goes on a screen: centred, never at a negative place.
+    static QPoint centredPosition(QSize screen, QSize window);
+
+    // The layout.
+    TPanel *Panel1 = nullptr;
+    TImage *Image2 = nullptr;
+    TLMDLabelFill *LMDLabelFill1 = nullptr;
+    TPanel *Panel2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;
+    TButton *Button1 = nullptr;
+    TRxSpinEdit *sun = nullptr, *mercury = nullptr, *venus = nullptr, *earth = nullptr, *moon = nullptr,
+                *mars = nullptr, *jupiter = nullptr, *saturn = nullptr, *uranus = nullptr, *neptune = nullptr,
+                *pluto = nullptr;
+    TPanel *Panel4 = nullptr;
+    TPanel *Panel3 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // The adjust panel's contents.
+    QLabel *Label2 = nullptr;
+    QPushButton *SpeedButton4 = nullptr;
+    TButton *Button2 = nullptr;
+    // The about panel's contents.
+    TImage *Image1 = nullptr;
+    QLabel *RxLabel1 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label3 = nullptr;
+
+    TLMDMaskEdit *relativeField(int tag) const { return relativeFields_.at(static_cast<std::size_t>(tag - 1)); }
+
+    // The weight field of a body, by tag 1..11.
+    TRxSpinEdit *weightField(int tag) const { return fields_.at(static_cast<std::size_t>(tag - 1)); }
+
+    // Program-wide state.
+    std::unique_ptr<IniFile> SettingsFile;
+    Propagation propagation{*this, decimalSeparator()};
+    bool &Armed = propagation.Armed;
+    int &SourceTag = propagation.SourceTag;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void Button1Click();
+    void Timer1Timer();
+
+    void sunChange(QObject *Sender);
+    void mercuryChange(QObject *Sender);
+    void venusChange(QObject *Sender);
+    void earthChange(QObject *Sender);
+    void moonChange(QObject *Sender);
+    void marsChange(QObject *Sender);
+    void jupiterChange(QObject *Sender);
+    void saturnChange(QObject *Sender);
+    void uranusChange(QObject *Sender);
+    void neptuneChange(QObject *Sender);
+    void plutoChange(QObject *Sender);
+    void weightChange(QObject *Sender);
+
+    // The adjust panel.
+    void SpeedButton1Click(QObject *Sender);
+    void SpeedButton4Click(QObject *Sender);
+    void okButton3Click(QObject *Sender);
+    // The about panel.
+    void SpeedButton2Click(QObject *Sender);
+    void Image1Click(QObject *Sender);
+    void Label4Click(QObject *Sender);
+    void Label8Click(QObject *Sender);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildBottomBar();
+    void buildWeightFields();
+    void loadPicture();
+    void buildAdjustPanel();
+    void setAdjustPanelTabOrder(QWidget *after);
+    void fillAdjustPanel();
+    void buildAboutPanel();
+
+    // WeightFields, for the propagation.
+    std::string text(int tag) const override;
+    long double value(int tag) const override;
+    void setValue(int tag, long double value) override;
+
+    QString executablePath_;
+    std::array<TRxSpinEdit *, 11> fields_{};
+    std::array<TLMDMaskEdit *, 11> relativeFields_{};
+    bool shown_ = false;
+};
+
+} // namespace plenora

@@ -1,0 +1,129 @@
+// The adjust panel: shows, edits, resets and saves the relative weights.
+#include "Unit1.h"
+
+#include "bodies.h"
+#include "boundary.h"
+#include "look.h"
+
+#include <QLabel>
+
+namespace plenora {
+
+namespace {
+
+struct AdjustRow {
+    int captionLeft, captionTop, captionWidth, fieldTop;
+};
+
+// By tag; every caption ends at x = 81, one pixel left of its field.
+constexpr std::array<AdjustRow, 11> AdjustRows{{
+    {55, 41, 26, 39},
+    {36, 63, 45, 61},
+    {44, 84, 37, 82},
+    {49, 106, 32, 104},
+    {47, 127, 34, 125},
+    {51, 149, 30, 147},
+    {43, 170, 38, 169},
+    {43, 192, 38, 190},
+    {40, 213, 41, 212},
+    {33, 235, 48, 233},
+    {50, 256, 31, 255},
+}};
+
+QString toQString(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+void TForm1::buildAdjustPanel()
+{
+    Panel4->setBevels(TPanel::Bevel::Raised, TPanel::Bevel::None);
+
+    Label2 = new QLabel(QStringLiteral("Specify the relative weights for each solar system object."), Panel4);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setWordWrap(true);
+    Label2->setGeometry(18, 6, 147, 26);
+
+    for (const Body &body : Bodies) {
+        const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
+        auto *caption = new QLabel(toQString(body.caption), Panel4);
+        caption->setObjectName(QStringLiteral("StaticText%1").arg(body.tag));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(row.captionLeft, row.captionTop, row.captionWidth, 17);
+    }
+    for (const Body &body : Bodies) {
+        const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
+        auto *field = new TLMDMaskEdit(Panel4);
+        field->setObjectName(QStringLiteral("txt") + toQString(body.field));
+        field->setAccessibleName(toQString(body.name) + QStringLiteral(" relative weight"));
+        field->setGeometry(82, row.fieldTop, 46, 19);
+        field->setText(body.isEarth() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (body.isEarth()) {
+            field->setEnabled(false);
+            QPalette p = field->palette();
+            p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
+            field->setPalette(p);
+        }
+        relativeFields_.at(static_cast<std::size_t>(body.tag - 1)) = field;
+    }
+
+    SpeedButton4 = new QPushButton(QStringLiteral("reset"), Panel4);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setFocusPolicy(Qt::NoFocus);
+    SpeedButton4->setAutoDefault(false);
+    SpeedButton4->setFont(layoutFont(QStringLiteral("Small Fonts"), 9));
+    SpeedButton4->setGeometry(72, 283, 42, 16);
+    SpeedButton4->setAccessibleName(QStringLiteral("reset"));
+    connect(SpeedButton4, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton4Click(SpeedButton4); }); });
+
+    Button2 = new TButton(QStringLiteral("OK"), Panel4);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(55, 308, 75, 25);
+    Button2->setAccessibleName(QStringLiteral("OK"));
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { okButton3Click(Button2); }); });
+}
+
+void TForm1::setAdjustPanelTabOrder(QWidget *after)
+{
+    for (TLMDMaskEdit *field : relativeFields_) {
+        setTabOrder(after, field);
+        after = field;
+    }
+    setTabOrder(after, Button2);
+}
+
+void TForm1::fillAdjustPanel()
+{
+    for (const Body &body : Bodies) {
+        const std::string text =
+            body.isEarth() ? std::string(EarthRelativeWeight) : SettingsFile->read(SettingsSection, body.key(), body.defaultText);
+        relativeField(body.tag)->setText(QString::fromStdString(text));
+    }
+}
+
+void TForm1::SpeedButton1Click(QObject *)
+{
+    Panel4->show();
+    relativeField(1)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::SpeedButton4Click(QObject *)
+{
+    for (const Body &body : Bodies)
+        relativeField(body.tag)->setText(toQString(body.defaultText));
+}
+
+void TForm1::okButton3Click(QObject *)
+{
+    for (const Body &body : Bodies) {
+        if (body.isEarth())
+            continue;
+        SettingsFile->write(SettingsSection, body.key(), relativeField(body.tag)->text().toStdString());
+    }
+    Panel4->hide();
+}
+
+} // namespace plenora

@@ -1,0 +1,43 @@
+// The one exception boundary. Every place where Qt calls our code runs its
+// body through guarded(), so no exception unwinds through a Qt frame; what it
+// catches goes to the default error report and the event loop goes on.
+#pragma once
+
+#include <QEvent>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace plenora {
+
+// The report's text: the message, with a period appended when its last
+// character's code lies above '.'.
+QString errorReportText(const QString &message);
+
+// Shows the report. Tests replace the shower with a recorder so that no modal
+// box blocks them; returns the previous shower.
+using ErrorShower = std::function<void(const QString &text)>;
+ErrorShower setErrorShower(ErrorShower shower);
+
+// Ends any mouse capture (the holder gets a CancelMode event first), then
+// shows the report for the exception.
+void reportException(const std::exception &error);
+void reportException(const QString &message);
+
+// Sent to the widget that holds the mouse capture before a report opens.
+QEvent::Type cancelModeEventType();
+
+template <class F>
+void guarded(F &&body) noexcept
+{
+    try {
+        body();
+    } catch (const std::exception &error) {
+        reportException(error);
+    } catch (...) {
+        reportException(QString());
+    }
+}
+
+} // namespace plenora

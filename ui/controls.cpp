@@ -1,0 +1,136 @@
+#include "controls.h"
+
+#include "boundary.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plenora {
+
+TPanel::TPanel(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(false);
+    setFaceRole(QPalette::Button);
+}
+
+void TPanel::setBevels(Bevel outer, Bevel inner)
+{
+    outer_ = outer;
+    inner_ = inner;
+    update();
+}
+
+void TPanel::setFaceRole(QPalette::ColorRole role)
+{
+    setBackgroundRole(role);
+    update();
+}
+
+void TPanel::setFaceColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setBackgroundRole(QPalette::Window);
+    update();
+}
+
+int TPanel::borderWidth() const
+{
+    return (outer_ != Bevel::None) + (inner_ != Bevel::None);
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(backgroundRole()));
+    QRect r = rect();
+    for (Bevel bevel : {outer_, inner_}) {
+        if (bevel == Bevel::None)
+            continue;
+        const QColor light = palette().color(QPalette::Light);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor &topLeft = bevel == Bevel::Raised ? light : dark;
+        const QColor &bottomRight = bevel == Bevel::Raised ? dark : light;
+        p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+        p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void TImage::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), picture_);
+}
+
+void TImage::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    clickPending_ = event->button() == Qt::LeftButton;
+    guarded([&] {
+        if (OnMouseDown)
+            OnMouseDown(event->button(), at.x(), at.y());
+    });
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is a press like any other.
+    mousePressEvent(event);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    guarded([&] {
+        if (OnMouseMove)
+            OnMouseMove(at.x(), at.y());
+    });
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool click = clickPending_ && event->button() == Qt::LeftButton && rect().contains(at);
+    if (event->button() == Qt::LeftButton)
+        clickPending_ = false;
+    guarded([&] {
+        if (OnMouseUp)
+            OnMouseUp(event->button(), at.x(), at.y());
+        if (click && OnClick)
+            OnClick();
+    });
+}
+
+TButton::TButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace plenora

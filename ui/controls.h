@@ -1,0 +1,75 @@
+// Small widgets standing in for the layout's panel, picture and push button.
+#pragma once
+
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace plenora {
+
+// A panel: a face colour with optional one-pixel raised or lowered bevels.
+class TPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Bevel { None, Raised, Lowered };
+
+    explicit TPanel(QWidget *parent = nullptr);
+
+    void setBevels(Bevel outer, Bevel inner);
+    void setFaceRole(QPalette::ColorRole role);
+    void setFaceColor(const QColor &color);
+    // Width of the bevels, where children begin.
+    int borderWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Bevel outer_ = Bevel::Raised;
+    Bevel inner_ = Bevel::None;
+};
+
+// A picture shown at its natural size from the top-left corner.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return picture_; }
+
+    // Mouse events in the picture's coordinates; a click is a left press and
+    // release on the picture.
+    std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
+    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QImage picture_;
+    bool clickPending_ = false;
+};
+
+// A push button that Enter clicks as well as Space, while it has the focus.
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace plenora
