@@ -45,10 +45,10 @@ constexpr PixelBox kTitleCorner{4, 337, 256, 381};
 
 // The Sun sits off the upper left corner. Its corona ends at kGlowRadius so
 // nothing of it reaches past column 118 or row 266.
-constexpr double kSunX = -45;
-constexpr double kSunY = -45;
-constexpr double kSunRadius = 140;
-constexpr double kGlowRadius = 166;
+constexpr double kSunX = -170;
+constexpr double kSunY = -22;
+constexpr double kSunRadius = 262;
+constexpr double kGlowRadius = 288;
 constexpr int kSunMaxX = 118;
 constexpr int kSunMaxY = 266;
 
