@@ -1,0 +1,210 @@
+// The window as laid out: places, stacking, keyboard order and pixels.
+#include "fixture.h"
+
+#include "errors.h"
+#include "jpeg_image.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QSet>
+#include <QTest>
+
+using namespace plenora;
+using plenora::testing::FormTest;
+
+namespace {
+
+struct Place {
+    const char *name;
+    const char *parent;
+    QRect geometry;
+    bool visible;
+};
+
+const Place places[] = {
+    {"Panel1", "Form1", {0, 0, 507, 438}, true},
+    {"Image2", "Panel1", {1, 1, 505, 382}, true},
+    {"Panel2", "Panel1", {1, 383, 505, 54}, true},
+    {"SpeedButton1", "Panel2", {385, 8, 58, 19}, true},
+    {"SpeedButton2", "Panel2", {385, 26, 58, 19}, true},
+    {"Button1", "Panel2", {442, 8, 56, 37}, true},
+    {"sun", "Panel1", {1, 283, 92, 19}, true},
+    {"mercury", "Panel1", {91, 223, 74, 19}, true},
+    {"venus", "Panel1", {182, 211, 76, 19}, true},
+    {"earth", "Panel1", {227, 178, 80, 19}, true},
+    {"moon", "Panel1", {133, 83, 88, 19}, true},
+    {"mars", "Panel1", {293, 138, 69, 19}, true},
+    {"jupiter", "Panel1", {355, 112, 88, 19}, true},
+    {"saturn", "Panel1", {248, 329, 82, 19}, true},
+    {"uranus", "Panel1", {331, 272, 80, 19}, true},
+    {"neptune", "Panel1", {375, 224, 86, 19}, true},
+    {"pluto", "Panel1", {427, 177, 69, 19}, true},
+    {"Panel4", "Panel1", {163, 21, 185, 343}, false},
+    {"Panel3", "Panel1", {98, 85, 307, 218}, false},
+};
+
+TEST_F(FormTest, EveryControlIsAtItsPlace)
+{
+    TForm1 &f = makeForm();
+    f.showFirst();
+    EXPECT_EQ(f.size(), QSize(507, 438));
+    for (const Place &p : places) {
+        auto *w = f.findChild<QWidget *>(QString::fromLatin1(p.name));
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.parent)) << p.name;
+        EXPECT_EQ(w->geometry(), p.geometry) << p.name;
+        EXPECT_EQ(w->isVisible(), p.visible) << p.name;
+    }
+    EXPECT_EQ(f.LMDLabelFill1->pos(), QPoint(4, 337));
+    EXPECT_EQ(f.Label1->pos(), QPoint(12, 10));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Change the weight in any solar system object's weight control \n"
+                                               "to calculate what that weight would be on the other objects."));
+    EXPECT_EQ(f.SpeedButton1->text(), QStringLiteral("Adjust"));
+    EXPECT_EQ(f.SpeedButton2->text(), QStringLiteral("About"));
+    EXPECT_EQ(f.Button1->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(f.SpeedButton1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.SpeedButton2->focusPolicy(), Qt::NoFocus);
+    for (int tag = 1; tag <= 11; ++tag)
+        EXPECT_EQ(f.weightField(tag)->Tag, tag);
+}
+
+TEST_F(FormTest, ChildrenAreStackedInLayoutOrder)
+{
+    TForm1 &f = makeForm();
+    QStringList order;
+    for (QObject *child : f.Panel1->children())
+        if (child->isWidgetType())
+            order << child->objectName();
+    EXPECT_EQ(order, (QStringList{"Image2", "LMDLabelFill1", "Panel2", "mercury", "sun", "venus", "earth", "moon", "mars",
+                                  "jupiter", "pluto", "neptune", "uranus", "saturn", "Panel4", "Panel3"}));
+}
+
+TEST_F(FormTest, NamedFacesResolveToMetricCompatibleOnes)
+{
+    TForm1 &f = makeForm();
+    EXPECT_EQ(QFontInfo(f.Label1->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(f.LMDLabelFill1->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(f.LMDLabelFill1->font().pixelSize(), 37);
+}
+
+TEST_F(FormTest, TabCyclesTheBodiesAndExitBothWays)
+{
+    TForm1 &f = makeForm();
+    f.showFirst();
+    QApplication::setActiveWindow(&f);
+    const QStringList cycle{"sun", "mercury", "venus", "earth", "moon", "mars", "jupiter",
+                            "saturn", "uranus", "neptune", "pluto", "Button1"};
+    ASSERT_EQ(QApplication::focusWidget(), f.Button1);
+    QStringList forward;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(forward, cycle);
+    QStringList backward;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected{"pluto", "neptune", "uranus", "saturn", "jupiter", "mars",
+                         "moon", "earth", "venus", "mercury", "sun", "Button1"};
+    EXPECT_EQ(backward, expected);
+}
+
+class WindowPixels : public FormTest {
+protected:
+    QImage grabbed()
+    {
+        TForm1 &f = makeForm();
+        f.showFirst();
+        return f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(WindowPixels, PictureStartsAtOneOneAndIsFramedByTheEdge)
+{
+    const QImage shot = grabbed();
+    ASSERT_EQ(shot.size(), QSize(507, 438));
+    const QImage &picture = form->Image2->picture();
+    ASSERT_EQ(picture.size(), QSize(500, 400));
+    // Corners of the shown picture that no control covers.
+    for (QPoint p : {QPoint(0, 0), QPoint(499, 0), QPoint(250, 20), QPoint(499, 381)})
+        EXPECT_EQ(shot.pixel(p + QPoint(1, 1)), picture.pixelColor(p).rgb()) << p.x() << "," << p.y();
+    for (int y = 1; y <= 382; ++y)
+        for (int x = 501; x <= 505; ++x)
+            ASSERT_EQ(shot.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+    const QRgb dark = form->Panel1->palette().color(QPalette::Dark).rgb();
+    const QRgb light = form->Panel1->palette().color(QPalette::Light).rgb();
+    for (int y = 0; y < 438; ++y)
+        EXPECT_EQ(shot.pixel(506, y), dark) << y;
+    for (int x = 1; x < 507; ++x)
+        EXPECT_EQ(shot.pixel(x, 437), dark) << x;
+    EXPECT_EQ(shot.pixel(200, 0), light);
+    EXPECT_EQ(shot.pixel(0, 200), light);
+}
+
+TEST_F(WindowPixels, TitleLettersCarryTheirBandsColour)
+{
+    const QImage shot = grabbed();
+    const QRect title = form->LMDLabelFill1->geometry();
+    const int h = title.height();
+    // Every pixel of exactly one band's colour lies in that band's rows, and
+    // a top, a middle and a bottom band each show inside the letters.
+    QSet<int> seen;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < title.width(); ++x) {
+            const QRgb c = shot.pixel(title.x() + x, title.y() + y);
+            for (int band = 0; band < TLMDLabelFill::Bands; ++band) {
+                if (c != TLMDLabelFill::bandColor(band).rgb() || qBlue(c) == 0)
+                    continue;
+                EXPECT_GE(y, TLMDLabelFill::bandTop(band, h)) << "band " << band;
+                EXPECT_LT(y, TLMDLabelFill::bandTop(band + 1, h)) << "band " << band;
+                seen.insert(band);
+            }
+        }
+    for (int band : {6, 12, 18})
+        EXPECT_TRUE(seen.contains(band)) << "band " << band;
+}
+
+TEST(TitleGradient, BandBoundsAndColours)
+{
+    struct {
+        int band;
+        int blue;
+    } colours[] = {{0, 255}, {1, 244 /* 255 - round(10.625) */}, {12, 127 /* 255 - round(127.5) */}, {24, 0}};
+    for (const auto &c : colours)
+        EXPECT_EQ(TLMDLabelFill::bandColor(c.band), QColor(0, 0, c.blue)) << c.band;
+
+    struct {
+        int band, height, top;
+    } bounds[] = {
+        {0, 44, 0}, {1, 44, 2 /* 1.76 */}, {3, 44, 5 /* 5.28 */}, {25, 44, 44},
+        {1, 37, 1 /* 1.48 */}, {1, 38, 2 /* 1.52 */}, {1, 62, 2 /* 2.48 */}, {1, 63, 3 /* 2.52 */},
+        {1, 12, 0 /* 0.48 */}, {1, 13, 1 /* 0.52 */}, {5, 10, 2 /* exactly 2 */},
+    };
+    for (const auto &b : bounds)
+        EXPECT_EQ(TLMDLabelFill::bandTop(b.band, b.height), b.top) << b.band << " of " << b.height;
+}
+
+TEST(MainPicture, DecodesOrFailsWithAReport)
+{
+    QFile file(QStringLiteral(":/main.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    const QImage picture = decodeJpeg(data);
+    EXPECT_EQ(picture.size(), QSize(500, 400));
+    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+
+    EXPECT_THROW(decodeJpeg(QByteArray("not a jpeg")), Exception);
+    EXPECT_THROW(decodeJpeg(QByteArray()), Exception);
+    // A cut-off file: libjpeg may fill the rest or give up; either is fine
+    // so long as it neither crashes nor returns a picture of another size.
+    try {
+        EXPECT_EQ(decodeJpeg(data.left(data.size() / 3)).size(), QSize(500, 400));
+    } catch (const Exception &) {
+    }
+    EXPECT_THROW(decodeJpeg(data.left(40)), Exception);
+}
+
+} // namespace
