@@ -1,0 +1,137 @@
+// One whole propagation pass started from the Moon field, against a real
+// settings file on disk, beside a baseline of eleven plain reads of that file.
+#include "Unit1.h"
+#include "bodies.h"
+#include "look.h"
+#include "numbers.h"
+#include "propagation.h"
+#include "settings_file.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace plenora;
+
+QTemporaryDir *folder = nullptr;
+
+std::filesystem::path iniPath()
+{
+    return folder->filePath(QStringLiteral("Plenora.ini")).toStdString();
+}
+
+// The eleven reads a pass makes, each opening and closing the file.
+void BM_Baseline(benchmark::State &state)
+{
+    const auto path = iniPath();
+    for (auto _ : state) {
+        for (int i = 0; i < 11; ++i) {
+            std::ifstream in(path, std::ios::binary);
+            std::string content((std::istreambuf_iterator<char>(in)), {});
+            benchmark::DoNotOptimize(content);
+        }
+    }
+}
+BENCHMARK(BM_Baseline);
+
+class MemoryFields : public WeightFields {
+public:
+    Propagation *owner = nullptr;
+    std::array<std::string, 11> texts;
+    std::string text(int tag) const override { return texts[static_cast<std::size_t>(tag - 1)]; }
+    long double value(int tag) const override { return valueOf(text(tag), '.'); }
+    void setValue(int tag, long double v) override
+    {
+        std::string shown = formatWeight(v, '.');
+        if (shown == texts[static_cast<std::size_t>(tag - 1)])
+            return;
+        texts[static_cast<std::size_t>(tag - 1)] = std::move(shown);
+        if (tag == EarthTag)
+            owner->earthChange();
+        else
+            owner->bodyChange(tag);
+    }
+};
+
+void BM_ModelPass(benchmark::State &state)
+{
+    IniFile ini(iniPath());
+    MemoryFields fields;
+    Propagation pass(fields, '.');
+    fields.owner = &pass;
+    pass.setSettings(&ini);
+    pass.Armed = true;
+    int weight = 100;
+    for (auto _ : state) {
+        // A new weight every time, so every pass sets all ten fields.
+        fields.texts[4] = std::to_string(weight++);
+        pass.bodyChange(5);
+    }
+}
+BENCHMARK(BM_ModelPass);
+
+void BM_WindowPass(benchmark::State &state)
+{
+    TForm1 form(folder->filePath(QStringLiteral("Plenora")));
+    form.create();
+    int weight = 100;
+    for (auto _ : state)
+        form.moon->setText(QString::number(weight++));
+}
+BENCHMARK(BM_WindowPass);
+
+// Prints each pass beside the baseline once all have run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double base = times["BM_Baseline"];
+        if (base <= 0)
+            return;
+        std::printf("\nmodel pass / baseline:  %.2f (goal <= 1.5)\n", times["BM_ModelPass"] / base);
+        std::printf("window pass / baseline: %.2f (goal <= 3.0)\n", times["BM_WindowPass"] / base);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale::c());
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    plenora::applyLook(app);
+    QTemporaryDir dir;
+    folder = &dir;
+    {
+        // A settings file as a save leaves it.
+        plenora::IniFile ini(iniPath());
+        for (const plenora::Body &body : plenora::Bodies)
+            if (!body.isEarth())
+                ini.write(plenora::SettingsSection, body.key(), body.defaultText);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
