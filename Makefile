@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all run test bench build deps-run deps-test deps-bench clean
+.PHONY: all run test bench fuzz build deps-run deps-test deps-bench test-asan clean
 
 all: build
 
@@ -24,8 +24,24 @@ run: deps-run
 	$(MAKE) build PLENORA_TESTS=OFF
 	$(BUILD)/app/Plenora
 
+# Every test: the normal build (unit, widget and real-window tests), the unit
+# and widget tests again under AddressSanitizer and UBSan, and a short run of
+# each fuzz target on its committed corpus.
 test: deps-test build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure
+	$(MAKE) test-asan
+	scripts/run-fuzz.sh 10
+
+test-asan:
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLENORA_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -L 'unit|widget'
+
+fuzz: deps-test
+	scripts/run-fuzz.sh 300
 
 bench: deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLENORA_BENCH=ON -DPLENORA_TESTS=OFF
