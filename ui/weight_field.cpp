@@ -3,11 +3,48 @@
 #include "boundary.h"
 #include "look.h"
 #include "numbers.h"
+#include "platform.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace plenora {
 
-TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QLineEdit(parent)
+namespace {
+
+QString formatted(long double value)
 {
+    return QString::fromStdString(formatWeight(value, decimalSeparator()));
+}
+
+bool isControl(QChar ch)
+{
+    return ch.unicode() < u' ' || ch.unicode() == 0x7f;
+}
+
+} // namespace
+
+TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QLineEdit(parent), button_(new DiagonalSpinButton(this))
+{
+    // The field draws its own flat one-pixel border.
+    setFrame(false);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11, true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, Qt::white);
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(pal);
+
+    button_->OnPress = [this] {
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+    };
+    button_->OnStep = [this](int direction) { step(direction); };
+
     setText(QStringLiteral("0"));
     setValue(0);
     // User edits reach the handler through Qt, so they pass the boundary;
@@ -25,19 +62,160 @@ long double TRxSpinEdit::Value() const
 
 void TRxSpinEdit::setValue(long double value)
 {
-    const QString shown = QString::fromStdString(formatWeight(value, decimalSeparator()));
+    const QString shown = formatted(value);
     if (shown == text())
         return;
+    showQuietly(shown);
+    raiseChange();
+}
+
+void TRxSpinEdit::step(int direction)
+{
+    const QString before = text();
+    showQuietly(formatted(Value() + direction * Increment));
+    if (text().compare(before, Qt::CaseInsensitive) != 0)
+        raiseChange();
+}
+
+void TRxSpinEdit::showQuietly(const QString &shown)
+{
     settingText_ = true;
     setText(shown);
     settingText_ = false;
-    raiseChange();
 }
 
 void TRxSpinEdit::raiseChange()
 {
     if (OnChange)
         OnChange(this);
+}
+
+bool TRxSpinEdit::acceptsTyped(QChar ch) const
+{
+    if (isControl(ch) || (ch >= u'0' && ch <= u'9') || ch == u'+' || ch == u'-')
+        return true;
+    // The whole text counts, even the part a selection would replace.
+    const QString current = text();
+    if (ch == QLatin1Char(decimalSeparator()))
+        return !current.contains(ch);
+    if (ch == u'E' || ch == u'e')
+        return !current.contains(u'E') && !current.contains(u'e');
+    return false;
+}
+
+QString TRxSpinEdit::acceptedPart(const QString &typed) const
+{
+    QString kept;
+    for (const QChar ch : typed) {
+        // A second character of the same event sees the first one in place.
+        const bool repeatsOnce =
+            (ch == QLatin1Char(decimalSeparator()) && kept.contains(ch)) ||
+            ((ch == u'E' || ch == u'e') && (kept.contains(u'E') || kept.contains(u'e')));
+        if (acceptsTyped(ch) && !repeatsOnce)
+            kept += ch;
+    }
+    return kept;
+}
+
+void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    guarded([this, event] {
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (!(mods & (Qt::AltModifier | Qt::MetaModifier))) {
+                event->accept();
+                step(event->key() == Qt::Key_Up ? 1 : -1);
+                return;
+            }
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            // Offered to the window; it has no default or cancel button.
+            event->ignore();
+            return;
+        default:
+            break;
+        }
+        // The edit inserts a key's text unless Ctrl alone (or with Shift) is
+        // held; exactly that text is what gets tested.
+        const QString typed = event->text();
+        const bool inserts = !typed.isEmpty() && !isControl(typed.front()) && mods != Qt::ControlModifier &&
+                             mods != (Qt::ControlModifier | Qt::ShiftModifier);
+        if (inserts) {
+            const QString kept = acceptedPart(typed);
+            if (kept != typed) {
+                platform::beep();
+                if (!kept.isEmpty()) {
+                    QKeyEvent filtered(event->type(), event->key(), mods, event->nativeScanCode(),
+                                       event->nativeVirtualKey(), event->nativeModifiers(), kept,
+                                       event->isAutoRepeat(), static_cast<quint16>(event->count()));
+                    QLineEdit::keyPressEvent(&filtered);
+                }
+                event->accept();
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(event);
+    });
+}
+
+void TRxSpinEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    guarded([this, event] {
+        const QString committed = event->commitString();
+        const QString kept = acceptedPart(committed);
+        if (kept == committed) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        platform::beep();
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered);
+        event->accept();
+    });
+}
+
+void TRxSpinEdit::focusInEvent(QFocusEvent *event)
+{
+    guarded([this, event] {
+        const Qt::FocusReason reason = event->reason();
+        const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                  reason == Qt::ShortcutFocusReason;
+        if (fromKeyboard && !AutoSelect) {
+            // The edit would select everything on Tab; keep the caret instead.
+            QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&plain);
+            return;
+        }
+        QLineEdit::focusInEvent(event);
+        if (fromKeyboard)
+            selectAll();
+    });
+}
+
+void TRxSpinEdit::paintEvent(QPaintEvent *event)
+{
+    guarded([this, event] {
+        QLineEdit::paintEvent(event);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    });
+}
+
+void TRxSpinEdit::resizeEvent(QResizeEvent *event)
+{
+    guarded([this, event] {
+        QLineEdit::resizeEvent(event);
+        // A square filling the height inside the border; the text ends just left of it.
+        const int side = std::max(0, height() - 2);
+        button_->setGeometry(width() - 1 - side, 1, side, side);
+        setTextMargins(1, 1, 1 + side, 1);
+    });
 }
 
 } // namespace plenora

@@ -1,6 +1,9 @@
 // A weight field: the numeric field that shows one body's weight with one
-// decimal. Its state is its text; Value is read from the text every time.
+// decimal, with a diagonal spin button at its right end. Its state is its
+// text; Value is read from the text every time.
 #pragma once
+
+#include "spin_button.h"
 
 #include <QLineEdit>
 
@@ -15,6 +18,7 @@ public:
     explicit TRxSpinEdit(QWidget *parent = nullptr);
 
     int Tag = 0;
+    // Whether gaining the focus from the keyboard selects the whole text.
     bool AutoSelect = true;
     static constexpr long double Increment = 0.1L;
 
@@ -25,12 +29,34 @@ public:
     // this returns, and whatever it throws reaches the caller.
     void setValue(long double value);
 
+    // One step by Increment from the shown text; OnChange runs once when the
+    // text changed (letter case ignored), and what it throws reaches the caller.
+    void stepUp() { step(1); }
+    void stepDown() { step(-1); }
+
+    // Whether typing `ch` now would be accepted into the current text.
+    bool acceptsTyped(QChar ch) const;
+
+    DiagonalSpinButton *spinButton() const { return button_; }
+
     // Raised once after every change of the text.
     std::function<void(TRxSpinEdit *)> OnChange;
 
-private:
-    void raiseChange();
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
+private:
+    void step(int direction);
+    void showQuietly(const QString &text);
+    void raiseChange();
+    // What of `typed` may go into the text, tested character by character.
+    QString acceptedPart(const QString &typed) const;
+
+    DiagonalSpinButton *button_ = nullptr;
     bool settingText_ = false;
 };
 
