@@ -64,6 +64,10 @@ void TForm1::buildLayout()
     Image2 = new TImage(Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(1, 1, 505, 382);
+    Image2->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { RxGIFAnimator1MouseDown(Image2, b, x, y); };
+    Image2->OnMouseMove = [this](int x, int y) { RxGIFAnimator1MouseMove(Image2, x, y); };
+    Image2->OnMouseUp = [this](Qt::MouseButton b, int x, int y) { RxGIFAnimator1MouseUp(Image2, b, x, y); };
+    Image2->OnCancelMode = [this] { Image2CancelMode(Image2); };
     loadPicture();
 
     LMDLabelFill1 = new TLMDLabelFill(QStringLiteral("Plenora"), Panel1);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "controls.h"
+#include "drag_outline.h"
 #include "gradient_label.h"
+#include "labels.h"
 #include "look.h"
 #include "mask_edit.h"
 #include "propagation.h"
@@ -58,12 +60,12 @@ public:
     TButton *Button2 = nullptr;
     // The about panel's contents.
     TImage *Image1 = nullptr;
-    QLabel *RxLabel1 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label3 = nullptr;
+    TRxLabel *RxLabel1 = nullptr;
+    TLabel *Label8 = nullptr;
+    TLabel *Label9 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label3 = nullptr;
 
     TLMDMaskEdit *relativeField(int tag) const { return relativeFields_.at(static_cast<std::size_t>(tag - 1)); }
 
@@ -105,6 +107,18 @@ public:
     void Image1Click(QObject *Sender);
     void Label4Click(QObject *Sender);
     void Label8Click(QObject *Sender);
+    // Dragging the window by its picture.
+    void RxGIFAnimator1MouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    void RxGIFAnimator1MouseMove(QObject *Sender, int X, int Y);
+    void RxGIFAnimator1MouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    void Image2CancelMode(QObject *Sender);
+
+    // The drag state; X and Y are in the picture's coordinates, DragRect in the screen's.
+    int DragStartX = 0;
+    int DragStartY = 0;
+    std::unique_ptr<DragOutline> ScreenDC;
+    QRect DragRect;
+    bool Dragging = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,15 +4,17 @@
 #include "look.h"
 #include "platform.h"
 
-#include <QLabel>
+#include <QImageReader>
 
 namespace plenora {
 
 namespace {
 
-// The maker has no site of record; these addresses lie under a reserved domain.
+// The maker has no site of record; these addresses lie under reserved domains.
 const QUrl MakerHomePage(QStringLiteral("https://kestrova.example.com/"));
 const QUrl ReferencePage(QStringLiteral("https://nasa.example.org/solar-system/weights"));
+
+const QColor LinkBlue(0, 0, 255);
 
 } // namespace
 
@@ -20,34 +22,54 @@ void TForm1::buildAboutPanel()
 {
     Panel3->setBevels(TPanel::Bevel::Raised, TPanel::Bevel::None);
 
+    // Larger than the panel on purpose: the panel cuts off the picture's last
+    // column and shows its rows from its own second row down.
     Image1 = new TImage(Panel3);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("About Plenora"));
     Image1->setGeometry(0, 1, 305, 221);
-    Image1->setPicture(QImage(QStringLiteral(":/about.gif")));
+    Image1->setPicture(QImageReader(QStringLiteral(":/about.gif")).read());
     Image1->OnClick = [this] { Image1Click(Image1); };
 
-    auto label = [this](const QString &name, const QString &caption, const QFont &font, QPoint at) {
-        auto *l = new QLabel(caption, Panel3);
-        l->setObjectName(name);
-        l->setFont(font);
-        l->move(at);
-        l->adjustSize();
-        return l;
+    auto place = [this](TLabel *label, const QString &name, const QFont &font, QPoint at) {
+        label->setObjectName(name);
+        label->setFont(font);
+        label->move(at);
+        label->adjustSize();
+        return label;
     };
-    RxLabel1 = label(QStringLiteral("RxLabel1"), QStringLiteral("Freeware"), layoutFont(QStringLiteral("MS Sans Serif"), 24),
-                     {114, 169});
-    Label8 = label(QStringLiteral("Label8"), ReferencePage.host() + ReferencePage.path(),
-                   layoutFont(QStringLiteral("MS Sans Serif"), 11, false, false, true), {80, 253});
-    Label9 = label(QStringLiteral("Label9"), QStringLiteral("Image and Relative Weights courtesy of NASA"),
-                   layoutFont(QStringLiteral("MS Sans Serif"), 11), {3, 220});
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("Kestrova"),
-                   layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true), {198, 64});
+
+    RxLabel1 = new TRxLabel(QStringLiteral("Freeware"), Panel3);
+    place(RxLabel1, QStringLiteral("RxLabel1"), layoutFont(QStringLiteral("MS Sans Serif"), 24), {114, 169});
+    RxLabel1->OnClick = [this] { Image1Click(RxLabel1); };
+
+    // Label8 and Label9 lie below the panel's bottom edge: never seen, never clicked.
+    Label8 = new TLabel(ReferencePage.host() + ReferencePage.path(), Panel3);
+    place(Label8, QStringLiteral("Label8"), layoutFont(QStringLiteral("MS Sans Serif"), 11, false, false, true),
+          {80, 253});
+    Label8->setTransparent(false);
+    Label8->setFontColor(LinkBlue);
+    Label8->OnClick = [this] { Label8Click(Label8); };
+
+    Label9 = new TLabel(QStringLiteral("Image and Relative Weights courtesy of NASA"), Panel3);
+    place(Label9, QStringLiteral("Label9"), Panel3->font(), {3, 220});
+    Label9->setTransparent(false);
+
+    Label4 = new TLabel(QStringLiteral("Kestrova"), Panel3);
+    place(Label4, QStringLiteral("Label4"), layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true),
+          {198, 64});
+    Label4->setFontColor(LinkBlue);
     Label4->setCursor(Qt::PointingHandCursor);
-    Label5 = label(QStringLiteral("Label5"), QStringLiteral("Software Studio"),
-                   layoutFont(QStringLiteral("Times New Roman"), 13), {173, 85});
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Copyright \u00a9 Kestrova.\nAll rights reserved."),
-                   layoutFont(QStringLiteral("Small Fonts"), 9), {171, 129});
-    Label3->setAlignment(Qt::AlignHCenter);
+    Label4->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));
+    Label4->OnClick = [this] { Label4Click(Label4); };
+
+    // These two take their clicks and do nothing, so the panel stays shown.
+    Label5 = new TLabel(QStringLiteral("Software Studio"), Panel3);
+    place(Label5, QStringLiteral("Label5"), layoutFont(QStringLiteral("Times New Roman"), 13), {173, 85});
+
+    Label3 = new TLabel(QStringLiteral("Copyright \u00a9 Kestrova.\nAll rights reserved."), Panel3);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place(Label3, QStringLiteral("Label3"), layoutFont(QStringLiteral("Small Fonts"), 9), {171, 129});
 }
 
 void TForm1::SpeedButton2Click(QObject *)

@@ -72,6 +72,19 @@ void TImage::setPicture(const QImage &picture)
     update();
 }
 
+bool TImage::event(QEvent *event)
+{
+    if (event->type() == cancelModeEventType()) {
+        clickPending_ = false;
+        guarded([this] {
+            if (OnCancelMode)
+                OnCancelMode();
+        });
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())

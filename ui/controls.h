@@ -48,8 +48,12 @@ public:
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
     std::function<void()> OnClick;
+    // The mouse capture is taken away (an error report opens) while this
+    // picture holds it.
+    std::function<void()> OnCancelMode;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 
 namespace plenora::platform {
 
@@ -56,6 +57,14 @@ std::function<void(const QUrl &)> setUrlOpener(std::function<void(const QUrl &)>
     auto previous = std::move(opener());
     opener() = next ? std::move(next) : [](const QUrl &url) { QDesktopServices::openUrl(url); };
     return previous;
+}
+
+std::unique_ptr<DragOutline> getScreenDC()
+{
+    if (!QGuiApplication::primaryScreen())
+        return nullptr;
+    // Without a screen no rectangle is seen, but the drag still moves the window.
+    return std::make_unique<DragOutline>();
 }
 
 } // namespace plenora::platform

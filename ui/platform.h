@@ -1,10 +1,13 @@
 // Everything that differs by operating system, in one place.
 #pragma once
 
+#include "drag_outline.h"
+
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 namespace plenora::platform {
 
@@ -24,5 +27,10 @@ std::function<void()> setBeeper(std::function<void()> beeper);
 // Tests replace it with a recorder.
 void openUrl(const QUrl &url);
 std::function<void(const QUrl &)> setUrlOpener(std::function<void(const QUrl &)> opener);
+
+// The screen's drawing context for the window drag: an outline drawn over
+// every window, given back by destroying the handle. Null when there is no
+// screen to draw on.
+std::unique_ptr<DragOutline> getScreenDC();
 
 } // namespace plenora::platform

@@ -1,0 +1,82 @@
+#include "labels.h"
+
+#include "boundary.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plenora {
+
+TLabel::TLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setTransparent(true);
+}
+
+void TLabel::setTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+    setBackgroundRole(QPalette::Button);
+    update();
+}
+
+void TLabel::setFontColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+void TLabel::mousePressEvent(QMouseEvent *event)
+{
+    clickPending_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is no new click.
+    clickPending_ = false;
+    event->accept();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = clickPending_ && rect().contains(event->position().toPoint());
+    clickPending_ = false;
+    if (click)
+        guarded([this] {
+            if (OnClick)
+                OnClick();
+        });
+}
+
+TRxLabel::TRxLabel(const QString &caption, QWidget *parent) : TLabel(caption, parent) {}
+
+QColor TRxLabel::shadowColor() const
+{
+    return palette().color(QPalette::Light);
+}
+
+QSize TRxLabel::sizeHint() const
+{
+    const QFontMetrics m(font());
+    return QSize(m.horizontalAdvance(text()), m.height()) + QSize(ShadowSize, ShadowSize);
+}
+
+void TRxLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    const QRect text = rect().adjusted(0, 0, -ShadowSize, -ShadowSize);
+    p.setPen(shadowColor());
+    p.drawText(text.translated(ShadowSize, ShadowSize), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, this->text());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, this->text());
+}
+
+} // namespace plenora
