@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Every control a user can reach has an accessible name, and each name is
+on the control the layout puts at that place: a screen reader finds the
+buttons by their captions and the fields by their bodies."""
+
+import harness
+
+# Roles a user acts on; a control of one of these, or one that takes the
+# focus, must have a name.
+ACTIVE_ROLES = {"push button", "toggle button", "check box", "radio button", "text", "entry", "spin button",
+                "combo box", "slider", "link", "menu item", "scroll bar"}
+
+# Window places (left, top, width, height) from the layout.
+WEIGHT_FIELDS = {
+    "Sun": (1, 283, 92), "Mercury": (91, 223, 74), "Venus": (182, 211, 76), "Earth": (227, 178, 80),
+    "Moon": (133, 83, 88), "Mars": (293, 138, 69), "Jupiter": (355, 112, 88), "Saturn": (248, 329, 82),
+    "Uranus": (331, 272, 80), "Neptune": (375, 224, 86), "Pluto": (427, 177, 69),
+}
+RELATIVE_FIELD_TOPS = {
+    "Sun": 39, "Mercury": 61, "Venus": 82, "Earth": 104, "Moon": 125, "Mars": 147, "Jupiter": 169,
+    "Saturn": 190, "Uranus": 212, "Neptune": 233, "Pluto": 255,
+}
+BUTTONS = {
+    "Adjust": (386, 391, 58, 19), "About": (386, 409, 58, 19), "Exit": (443, 391, 56, 37),
+    "reset": (163 + 72, 21 + 283, 42, 16), "OK": (163 + 55, 21 + 308, 75, 25),
+}
+
+
+def reachable(app):
+    found = []
+    for obj in app.walk():
+        if obj.getRoleName() in ACTIVE_ROLES or "focusable" in app.states(obj):
+            found.append(obj)
+    return found
+
+
+def scenario(desktop, program):
+    app = desktop.launch(program)
+    app.click(414, 400)  # "Adjust": its controls are reachable now too
+    app.wait_focus("Sun relative weight")
+
+    controls = reachable(app)
+    unnamed = [f"{o.getRoleName()} at {app.extents(o)}" for o in controls if not o.name.strip()]
+    harness.expect_equal(unnamed, [], "controls without an accessible name")
+
+    expected = {f"{b} weight": (l, t, w, 19) for b, (l, t, w) in WEIGHT_FIELDS.items()}
+    expected.update({f"{b} relative weight": (163 + 82, 21 + t, 46, 19) for b, t in RELATIVE_FIELD_TOPS.items()})
+    expected.update(BUTTONS)
+    named = {}
+    for obj in controls:
+        named.setdefault(obj.name, []).append(app.extents(obj))
+    harness.expect_equal(sorted(named), sorted(expected), "the names of the controls")
+    for name, place in expected.items():
+        harness.expect_equal(named[name], [place], f"where {name!r} lies in the window")
+
+
+harness.main(scenario)
