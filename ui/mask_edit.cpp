@@ -1,12 +1,77 @@
 #include "mask_edit.h"
 
+#include "boundary.h"
 #include "look.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <limits>
+
 namespace plenora {
+
+namespace {
+
+constexpr QChar Minus = u'-';
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Whether `c` may go in at `pos` of `rest`, the text with whatever it would
+// replace already taken out. Judging the text that remains, as a masked edit
+// does, lets "." replace a selected ".5" and a digit replace a selected "-".
+bool acceptsTyped(const QString &rest, int pos, QChar c, QChar separator)
+{
+    const bool beforeLeadingMinus = pos == 0 && rest.startsWith(Minus);
+    if (isDigit(c))
+        return !beforeLeadingMinus;
+    if (c == Minus)
+        return pos == 0 && !rest.contains(Minus);
+    if (c == separator)
+        return !rest.contains(separator) && !beforeLeadingMinus;
+    return false;
+}
+
+// A pasted text may hold only digits, minus signs and separators, and the
+// field must keep one minus at most, in first place, and one separator at most.
+bool acceptsPasted(const QString &clip, const QString &result, QChar separator)
+{
+    for (QChar c : clip)
+        if (!isDigit(c) && c != Minus && c != separator)
+            return false;
+    const qsizetype minus = result.count(Minus);
+    return minus <= 1 && (minus == 0 || result.front() == Minus) && result.count(separator) <= 1;
+}
+
+// Printable text without a command modifier is typing; Ctrl+Alt is AltGr on Windows.
+bool isTyping(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !text.front().isPrint())
+        return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier);
+}
+
+} // namespace
 
 TLMDMaskEdit::TLMDMaskEdit(QWidget *parent) : QLineEdit(parent), separator_(QLatin1Char(decimalSeparator()))
 {
     setAlignment(Qt::AlignCenter);
+    setMaxLength(std::numeric_limits<int>::max());
+    // The thin border is drawn in paintEvent, one pixel inside the edge.
+    setFrame(false);
+    setTextMargins(1, 1, 1, 1);
+    // Every character arrives as a key press and passes the rules; composed
+    // input and drops would go around them.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
 }
 
 void TLMDMaskEdit::setText(const QString &text)
@@ -15,7 +80,162 @@ void TLMDMaskEdit::setText(const QString &text)
         return;
     QLineEdit::setText(text);
     setCursorPosition(0);
-    deselect();
+}
+
+void TLMDMaskEdit::setOverwriteMode(bool on)
+{
+    overwrite_ = on;
+    update();
+}
+
+std::pair<int, int> TLMDMaskEdit::editRange(bool overwriting) const
+{
+    if (hasSelectedText())
+        return {selectionStart(), selectionEnd()};
+    const int pos = cursorPosition();
+    return {pos, overwriting && pos < text().size() ? pos + 1 : pos};
+}
+
+void TLMDMaskEdit::typeCharacter(QChar c)
+{
+    const auto [start, end] = editRange(overwrite_);
+    QString rest = text();
+    rest.remove(start, end - start);
+    if (!acceptsTyped(rest, start, c, separator_))
+        return;
+    if (end > start)
+        setSelection(start, end - start);
+    insert(QString(c));
+}
+
+void TLMDMaskEdit::pasteChecked(const QString &clip)
+{
+    const auto [start, end] = editRange(false);
+    QString result = text();
+    result.remove(start, end - start);
+    result.insert(start, clip);
+    const bool accepted = acceptsPasted(clip, result, separator_);
+    if (end > start)
+        setSelection(start, end - start);
+    if (end > start || (accepted && !clip.isEmpty()))
+        insert(accepted ? clip : QString());
+}
+
+QMenu *TLMDMaskEdit::createEditMenu()
+{
+    // Built here rather than taken from QLineEdit, whose Paste cannot be
+    // told apart reliably and would insert unchecked text.
+    auto *menu = new QMenu(this);
+    auto add = [this, menu](const QString &caption, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction *action = menu->addAction(shortcut.isEmpty() ? caption : caption + u'\t' + shortcut);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, [this, slot] { guarded([this, slot] { slot(this); }); });
+        return action;
+    };
+    const bool selected = hasSelectedText();
+    const bool editable = !isReadOnly();
+    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), [](TLMDMaskEdit *e) { e->undo(); });
+    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), [](TLMDMaskEdit *e) { e->redo(); });
+    menu->addSeparator();
+    add(tr("Cu&t"), QKeySequence::Cut, editable && selected, [](TLMDMaskEdit *e) { e->cut(); });
+    add(tr("&Copy"), QKeySequence::Copy, selected, [](TLMDMaskEdit *e) { e->copy(); });
+    add(tr("&Paste"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [](TLMDMaskEdit *e) { e->pasteChecked(QGuiApplication::clipboard()->text()); })
+        ->setObjectName(QStringLiteral("edit-paste"));
+    add(tr("Delete"), QKeySequence::UnknownKey, editable && selected, [](TLMDMaskEdit *e) { e->del(); });
+    menu->addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), [](TLMDMaskEdit *e) { e->selectAll(); });
+    return menu;
+}
+
+void TLMDMaskEdit::keyPressEvent(QKeyEvent *event)
+{
+    guarded([&] {
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+            event->accept();
+        } else if (event->matches(QKeySequence::Paste)) {
+            pasteChecked(QGuiApplication::clipboard()->text());
+            event->accept();
+        } else if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            setOverwriteMode(!overwrite_);
+            event->accept();
+        } else if (isTyping(event)) {
+            // Refused characters are dropped silently, as a masked edit does.
+            for (QChar c : event->text())
+                typeCharacter(c);
+            event->accept();
+        } else {
+            QLineEdit::keyPressEvent(event);
+        }
+    });
+}
+
+void TLMDMaskEdit::focusInEvent(QFocusEvent *event)
+{
+    guarded([&] {
+        // QLineEdit selects everything when reached by the keyboard; this
+        // field keeps its caret where it was.
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+            QLineEdit::focusInEvent(&plain);
+        } else {
+            QLineEdit::focusInEvent(event);
+        }
+    });
+}
+
+void TLMDMaskEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    guarded([&] {
+        // The middle button pastes the X11 selection; it obeys the rules too.
+        const QClipboard *clipboard = QGuiApplication::clipboard();
+        if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+            deselect();
+            pasteChecked(clipboard->text(QClipboard::Selection));
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    });
+}
+
+void TLMDMaskEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    guarded([&] {
+        QMenu *menu = createEditMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    });
+}
+
+void TLMDMaskEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    guarded([&] {
+        QPainter p(this);
+        // A single lowered line: shadow above and left, highlight below and right.
+        const QRect r = rect();
+        const QColor shadow = palette().color(QPalette::Dark);
+        const QColor highlight = palette().color(QPalette::Light);
+        p.fillRect(r.left(), r.top(), r.width(), 1, shadow);
+        p.fillRect(r.left(), r.top(), 1, r.height(), shadow);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, highlight);
+        p.fillRect(r.right(), r.top(), 1, r.height(), highlight);
+
+        // Overwriting: the character that the next key replaces is shown inverted.
+        const int pos = cursorPosition();
+        if (overwrite_ && hasFocus() && !hasSelectedText() && pos < text().size()) {
+            const QFontMetrics metrics = fontMetrics();
+            const QRect caret = cursorRect();
+            const QRect cell(caret.center().x(), caret.center().y() - metrics.height() / 2,
+                             metrics.horizontalAdvance(text().at(pos)), metrics.height());
+            p.setClipRect(r.adjusted(1, 1, -1, -1));
+            p.setCompositionMode(QPainter::CompositionMode_Difference);
+            p.fillRect(cell, Qt::white);
+        }
+    });
 }
 
 } // namespace plenora

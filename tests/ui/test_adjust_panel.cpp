@@ -1,0 +1,427 @@
+// The adjust panel: its fields' editing rules, the start-up fill, reset, and
+// saving into the settings file.
+#include "fixture.h"
+
+#include "bodies.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace plenora;
+using plenora::testing::FormTest;
+
+namespace {
+
+#ifdef Q_OS_WIN
+const std::string NL = "\r\n";
+#else
+const std::string NL = "\n";
+#endif
+
+const QStringList Defaults{"27.072", "0.284", "0.907", "1.0", "0.166", "0.38", "2.34", "0.925", "0.795", "1.125", "0.041"};
+
+std::string defaultsFile()
+{
+    std::string out = "[RelativeWeights]" + NL;
+    for (const char *line : {"sun=27.072", "mercury=0.284", "venus=0.907", "moon=0.166", "mars=0.38", "jupiter=2.34",
+                             "saturn=0.925", "uranus=0.795", "neptune=1.125", "pluto=0.041"})
+        out += line + NL;
+    return out;
+}
+
+class AdjustPanel : public FormTest {
+protected:
+    QStringList relativeTexts() const
+    {
+        QStringList out;
+        for (int tag = 1; tag <= 11; ++tag)
+            out << form->relativeField(tag)->text();
+        return out;
+    }
+
+    // The window shown and active, the panel opened with the Adjust button.
+    TForm1 &openPanel()
+    {
+        TForm1 &f = form ? *form : makeForm();
+        f.showFirst();
+        QApplication::setActiveWindow(&f);
+        QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+        return f;
+    }
+
+    // Replaces a field's text as the user would: everything selected, then typed.
+    static void retype(TLMDMaskEdit *field, const QString &text)
+    {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+};
+
+TEST_F(AdjustPanel, FirstStartShowsTheDefaultsAndOkWritesThemAsTheyAre)
+{
+    TForm1 &f = makeForm();
+    EXPECT_FALSE(f.Panel4->isVisibleTo(&f));
+    EXPECT_EQ(relativeTexts(), Defaults);
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+
+    openPanel();
+    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_FALSE(f.Panel4->isVisible());
+    EXPECT_EQ(readIni(), defaultsFile());
+    EXPECT_TRUE(recorders->errors.isEmpty());
+
+    // A later save replaces values in place and keeps every other line.
+    writeIni("; mine" + NL + readIni() + NL + "[Other]" + NL + "sun=keep" + NL);
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(relativeTexts(), Defaults) << "the fields are never reloaded from the file";
+    retype(f.relativeField(1), QStringLiteral("28"));
+    retype(f.relativeField(11), QStringLiteral("-.5"));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    std::string expected = "; mine" + NL + defaultsFile() + NL + "[Other]" + NL + "sun=keep" + NL;
+    expected.replace(expected.find("sun=27.072"), 10, "sun=28");
+    expected.replace(expected.find("pluto=0.041"), 11, "pluto=-.5");
+    EXPECT_EQ(readIni(), expected);
+}
+
+TEST_F(AdjustPanel, StartUpFillTakesStoredTextsAsTheyAreAndNeverReadsEarth)
+{
+    writeIni("[relativeweights]\nSUN=30\nearth=9\nmars=\nsaturn=abc\n");
+    makeForm();
+    QStringList expected = Defaults;
+    expected[0] = "30";
+    expected[5] = "";
+    expected[7] = "abc";
+    EXPECT_EQ(relativeTexts(), expected);
+    for (int tag = 1; tag <= 11; ++tag) {
+        EXPECT_EQ(form->relativeField(tag)->cursorPosition(), 0) << tag;
+        EXPECT_FALSE(form->relativeField(tag)->hasSelectedText()) << tag;
+    }
+}
+
+TEST_F(AdjustPanel, ControlsAreAtTheirPlacesWithTheirNames)
+{
+    TForm1 &f = makeForm();
+    struct Row {
+        QRect caption;
+        int fieldTop;
+    };
+    const Row rows[] = {{{55, 41, 26, 17}, 39},  {{36, 63, 45, 17}, 61},  {{44, 84, 37, 17}, 82},
+                        {{49, 106, 32, 17}, 104}, {{47, 127, 34, 17}, 125}, {{51, 149, 30, 17}, 147},
+                        {{43, 170, 38, 17}, 169}, {{43, 192, 38, 17}, 190}, {{40, 213, 41, 17}, 212},
+                        {{33, 235, 48, 17}, 233}, {{50, 256, 31, 17}, 255}};
+    for (const Body &body : Bodies) {
+        const Row &row = rows[body.tag - 1];
+        auto *caption = f.Panel4->findChild<QLabel *>(QStringLiteral("StaticText%1").arg(body.tag));
+        ASSERT_NE(caption, nullptr) << body.tag;
+        EXPECT_EQ(caption->geometry(), row.caption) << body.tag;
+        EXPECT_EQ(caption->text(), QString::fromLatin1(body.caption.data(), body.caption.size()));
+        EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
+        TLMDMaskEdit *field = f.relativeField(body.tag);
+        EXPECT_EQ(field->parentWidget(), f.Panel4);
+        EXPECT_EQ(field->objectName(), QStringLiteral("txt") + QString::fromLatin1(body.field.data(), body.field.size()));
+        EXPECT_EQ(field->geometry(), QRect(82, row.fieldTop, 46, 19)) << body.tag;
+        EXPECT_EQ(field->accessibleName(), QString::fromLatin1(body.name.data(), body.name.size()) + " relative weight");
+        EXPECT_EQ(field->isEnabled(), !body.isEarth()) << body.tag;
+    }
+    EXPECT_EQ(f.relativeField(EarthTag)->palette().color(QPalette::Disabled, QPalette::Base),
+              f.Panel4->palette().color(QPalette::Button));
+    EXPECT_EQ(f.Label2->geometry(), QRect(18, 6, 147, 26));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Specify the relative weights for each solar system object."));
+    EXPECT_EQ(f.SpeedButton4->geometry(), QRect(72, 283, 42, 16));
+    EXPECT_EQ(f.SpeedButton4->text(), QStringLiteral("reset"));
+    EXPECT_EQ(f.SpeedButton4->font().pixelSize(), 9);
+    EXPECT_EQ(f.SpeedButton4->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.Button2->geometry(), QRect(55, 308, 75, 25));
+    EXPECT_EQ(f.Button2->accessibleName(), QStringLiteral("OK"));
+    EXPECT_FALSE(f.Button2->isDefault());
+}
+
+enum class Input { Type, Overwrite, Paste };
+
+struct EditCase {
+    const char *name;
+    const char *text;
+    int selStart, selLength; // a length of 0 is a bare caret at selStart
+    Input input;
+    const char *keys; // typed one by one, or pasted at once
+    const char *result;
+    int caret;
+    const char *selected = ""; // what stays selected afterwards
+};
+
+void PrintTo(const EditCase &c, std::ostream *os) { *os << c.name; }
+
+class FieldEditing : public AdjustPanel, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(FieldEditing, LeavesItsText)
+{
+    const EditCase &c = GetParam();
+    TLMDMaskEdit *field = makeForm().relativeField(2);
+    ASSERT_EQ(field->separator(), u'.');
+    field->setText(QString::fromLatin1(c.text));
+    field->setSelection(c.selStart, c.selLength);
+    const QString keys = QString::fromLatin1(c.keys);
+    switch (c.input) {
+    case Input::Overwrite:
+        QTest::keyClick(field, Qt::Key_Insert);
+        ASSERT_TRUE(field->overwriteMode());
+        [[fallthrough]];
+    case Input::Type:
+        QTest::keyClicks(field, keys);
+        break;
+    case Input::Paste:
+        QGuiApplication::clipboard()->setText(keys);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    EXPECT_EQ(field->text(), QString::fromLatin1(c.result));
+    EXPECT_EQ(field->cursorPosition(), c.caret);
+    EXPECT_EQ(field->selectedText(), QString::fromLatin1(c.selected));
+    EXPECT_TRUE(recorders->errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldEditing,
+    ::testing::Values(
+        EditCase{"digit_before_the_first_character", "27.072", 0, 0, Input::Type, "1", "127.072", 1},
+        EditCase{"digits_without_limit", "", 0, 0, Input::Type, "123456789012345678901234567890.12345678901234567890",
+                 "123456789012345678901234567890.12345678901234567890", 51},
+        EditCase{"digit_in_front_of_leading_minus_ignored", "-5", 0, 0, Input::Type, "1", "-5", 0},
+        EditCase{"digit_after_leading_minus", "-5", 1, 0, Input::Type, "1", "-15", 2},
+        EditCase{"minus_at_start", "5", 0, 0, Input::Type, "-", "-5", 1},
+        EditCase{"minus_after_start_ignored", "5", 1, 0, Input::Type, "-", "5", 1},
+        EditCase{"second_minus_ignored", "-5", 0, 0, Input::Type, "-", "-5", 0},
+        EditCase{"separator_once", "5", 1, 0, Input::Type, "..", "5.", 2},
+        EditCase{"second_separator_ignored", "5.1", 3, 0, Input::Type, ".", "5.1", 3},
+        EditCase{"separator_in_front_of_minus_ignored", "-5", 0, 0, Input::Type, ".", "-5", 0},
+        EditCase{"separator_after_minus", "-5", 1, 0, Input::Type, ".", "-.5", 2},
+        EditCase{"letters_blank_and_thousands_separator_ignored", "5", 1, 0, Input::Type, "a ,e+", "5", 1},
+        EditCase{"typing_over_selected_separator_may_retype_it", "1.5", 1, 2, Input::Type, ".", "1.", 2},
+        EditCase{"digit_over_selected_minus", "-5", 0, 1, Input::Type, "3", "35", 1},
+        EditCase{"refused_key_keeps_the_selection", "1.5", 0, 1, Input::Type, "x", "1.5", 1, "1"},
+        EditCase{"overwrite_replaces_the_next_character", "1.5", 0, 0, Input::Overwrite, "2", "2.5", 1},
+        EditCase{"overwrite_separator_over_itself", "1.5", 1, 0, Input::Overwrite, ".", "1.5", 2},
+        EditCase{"overwrite_minus_over_minus", "-5", 0, 0, Input::Overwrite, "-", "-5", 1},
+        EditCase{"overwrite_at_end_appends", "1.5", 3, 0, Input::Overwrite, "2", "1.52", 4},
+        EditCase{"paste_number", "1", 1, 0, Input::Paste, "23.5", "123.5", 5},
+        EditCase{"paste_minus_at_start", "5", 0, 0, Input::Paste, "-", "-5", 1},
+        EditCase{"paste_over_selection", "1.5", 1, 2, Input::Paste, ".25", "1.25", 4},
+        EditCase{"paste_with_letter_refused", "1", 1, 0, Input::Paste, "2a", "1", 1},
+        EditCase{"paste_with_blank_refused", "1", 1, 0, Input::Paste, " 2", "1", 1},
+        EditCase{"paste_second_separator_refused", "1.5", 3, 0, Input::Paste, "2.5", "1.5", 3},
+        EditCase{"paste_minus_not_first_refused", "5", 1, 0, Input::Paste, "-3", "5", 1},
+        EditCase{"paste_digit_before_minus_refused", "-5", 0, 0, Input::Paste, "3", "-5", 0},
+        EditCase{"refused_paste_still_removes_selection", "27.072", 2, 4, Input::Paste, "x", "27", 2},
+        EditCase{"paste_refused_by_what_remains", "-1.5", 2, 2, Input::Paste, "-2", "-1", 2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AdjustPanel, EveryWayToPasteObeysTheRules)
+{
+    TLMDMaskEdit *field = makeForm().relativeField(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1a"));
+    const std::function<void()> pastes[] = {
+        [&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); },
+        [&] { QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier); },
+        [&] {
+            std::unique_ptr<QMenu> menu(field->createEditMenu());
+            auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+            ASSERT_NE(paste, nullptr);
+            ASSERT_TRUE(paste->isEnabled());
+            paste->trigger();
+        },
+    };
+    for (const auto &paste : pastes) {
+        field->setText(QStringLiteral("27.072"));
+        field->setSelection(2, 4);
+        paste();
+        EXPECT_EQ(field->text(), QStringLiteral("27"));
+    }
+}
+
+TEST_F(AdjustPanel, SetTextKeepsTheTextAndMovesTheCaretOnlyWhenItDiffers)
+{
+    TLMDMaskEdit *field = makeForm().relativeField(2);
+    field->setText(QStringLiteral("12.5000"));
+    EXPECT_EQ(field->text(), QStringLiteral("12.5000"));
+    field->setSelection(1, 2);
+    field->setText(QStringLiteral("12.5000"));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("2."));
+    field->setText(QStringLiteral("x-1"));
+    EXPECT_EQ(field->text(), QStringLiteral("x-1"));
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_FALSE(field->hasSelectedText());
+}
+
+TEST_F(AdjustPanel, ArrowsUpAndDownAndEnterInAFieldDoNothing)
+{
+    TForm1 &f = openPanel();
+    TLMDMaskEdit *field = f.relativeField(1);
+    field->setCursorPosition(2);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(field, key);
+    EXPECT_EQ(field->text(), QStringLiteral("27.072"));
+    EXPECT_EQ(field->cursorPosition(), 2);
+    EXPECT_TRUE(f.Panel4->isVisible()) << "Enter in a field does not press OK";
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+
+    f.Button2->setFocus();
+    QTest::keyClick(f.Button2, Qt::Key_Return);
+    EXPECT_FALSE(f.Panel4->isVisible());
+    EXPECT_EQ(readIni(), defaultsFile());
+}
+
+TEST_F(AdjustPanel, TabRunsThroughTheFieldsToOkWithoutSelecting)
+{
+    TForm1 &f = openPanel();
+    f.relativeField(2)->setCursorPosition(3);
+    QStringList order;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *w = QApplication::focusWidget();
+        order << w->objectName();
+        if (auto *field = qobject_cast<TLMDMaskEdit *>(w)) {
+            EXPECT_FALSE(field->hasSelectedText()) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(order, (QStringList{"txtmercury", "txtvenus", "txtmoon", "txtmars", "txtjupiter", "txtsaturn",
+                                  "txturanus", "txtneptune", "txtpluto", "Button2"}));
+    EXPECT_EQ(f.relativeField(2)->cursorPosition(), 3);
+
+    // Adjust again only brings the focus back.
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
+    EXPECT_TRUE(f.Panel4->isVisible());
+}
+
+TEST_F(AdjustPanel, ResetPutsTheDefaultsBackAndOnlyOkSavesThem)
+{
+    const std::string stored = "[RelativeWeights]\nsun=30\nmoon=0.2\n";
+    writeIni(stored);
+    TForm1 &f = openPanel();
+    EXPECT_EQ(f.relativeField(1)->text(), QStringLiteral("30"));
+    retype(f.relativeField(2), QStringLiteral("9"));
+    f.relativeField(3)->setFocus();
+    QTest::mouseClick(f.SpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(relativeTexts(), Defaults);
+    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(3));
+    EXPECT_TRUE(f.Panel4->isVisible());
+    form.reset();
+    EXPECT_EQ(readIni(), stored) << "closing without OK saves nothing";
+
+    openPanel();
+    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    // Stored keys are replaced in place, the others added in tag order.
+    EXPECT_EQ(readIni(), "[RelativeWeights]\nsun=27.072\nmoon=0.166\nmercury=0.284\nvenus=0.907\nmars=0.38\n"
+                         "jupiter=2.34\nsaturn=0.925\nuranus=0.795\nneptune=1.125\npluto=0.041\n");
+}
+
+TEST_F(AdjustPanel, ASavedValueActsFromTheNextChangeOfAWeight)
+{
+    TForm1 &f = openPanel();
+    f.earth->selectAll();
+    QTest::keyClick(f.earth, Qt::Key_Backspace);
+    QTest::keyClicks(f.earth, QStringLiteral("60"));
+    const QStringList before = texts();
+    EXPECT_EQ(before[0], QStringLiteral("1624.3"));
+
+    retype(f.relativeField(1), QStringLiteral("2"));
+    EXPECT_EQ(texts(), before) << "the panel's texts are not used before they are saved";
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(texts(), before) << "saving recomputes nothing";
+    QTest::keyClick(f.earth, Qt::Key_0);
+    EXPECT_EQ(f.sun->text(), QStringLiteral("1200.0"));
+}
+
+TEST_F(AdjustPanel, TheShownPanelCoversTheFieldsUnderItForTheMouseOnly)
+{
+    TForm1 &f = makeForm();
+    f.showFirst();
+    QApplication::setActiveWindow(&f);
+    // A point of the Moon's field that the panel covers.
+    const QPoint covered(200, 92);
+    ASSERT_TRUE(f.moon->geometry().contains(covered));
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, covered);
+    ASSERT_EQ(QApplication::focusWidget(), f.moon) << "the point is the Moon's while the panel is hidden";
+
+    openPanel();
+    QWidget *hit = f.childAt(covered);
+    EXPECT_TRUE(hit == f.Panel4 || f.Panel4->isAncestorOf(hit)) << hit->objectName().toStdString();
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, covered);
+    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
+
+    // Venus's field lies wholly under the panel and still takes typing.
+    f.mercury->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.mercury, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.venus);
+    QTest::keyClicks(f.venus, QStringLiteral("9"));
+    EXPECT_EQ(f.venus->text(), QStringLiteral("9"));
+}
+
+TEST_F(AdjustPanel, AFailedSaveIsReportedAndOkTriesAllTenAgain)
+{
+    // A folder in the place of the file: no write can succeed, even as root.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Plenora.ini/inside")));
+    TForm1 &f = openPanel();
+    retype(f.relativeField(1), QStringLiteral("3"));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(recorders->errors,
+              QStringList{QStringLiteral("Unable to write to ") + QString::fromStdString(iniPath().string()) + "."});
+    EXPECT_TRUE(f.Panel4->isVisible());
+    QStringList expected = Defaults;
+    expected[0] = "3";
+    EXPECT_EQ(relativeTexts(), expected);
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Plenora.ini/inside"))).exists());
+
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("Plenora.ini"))).removeRecursively());
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(recorders->errors.size(), 1);
+    EXPECT_FALSE(f.Panel4->isVisible());
+    std::string saved = defaultsFile();
+    EXPECT_EQ(readIni(), saved.replace(saved.find("sun=27.072"), 10, "sun=3"));
+}
+
+#ifdef Q_OS_UNIX
+// A save that fails part way keeps what was written before, and the rest of the file.
+TEST_F(AdjustPanel, ASaveFailingAtOneBodyKeepsTheBodiesBeforeIt)
+{
+    const std::string other = "[Other]\nkeep=1\n";
+    writeIni(other);
+    TForm1 &f = openPanel();
+    // Room for the sun and mercury lines only: venus's write is the first to fail.
+    const std::string firstTwo = other + "[RelativeWeights]\nsun=27.072\nmercury=0.284\n";
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = previous;
+    tight.rlim_cur = firstTwo.size() + 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(readIni(), firstTwo);
+    ASSERT_EQ(recorders->errors.size(), 1);
+    EXPECT_EQ(recorders->errors.front(), "Unable to write to " + QString::fromStdString(iniPath().string()) + ".");
+    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_EQ(relativeTexts(), Defaults);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Plenora.ini"}) << "no temporary file is left";
+
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(readIni(), other + defaultsFile());
+    EXPECT_FALSE(f.Panel4->isVisible());
+}
+#endif
+
+} // namespace
