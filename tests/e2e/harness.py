@@ -87,6 +87,7 @@ class Desktop:
         self.processes = []
         self.env = None
         self.display = None
+        self.programs = []
         self._atspi = None
 
     # -- start and stop -------------------------------------------------
@@ -112,8 +113,11 @@ class Desktop:
         os.environ.update(self.env)
         return self
 
-    def _spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+    def _spawn(self, args, log, **kwargs):
+        # Each in its own process group, which stop() ends as a whole: the
+        # accessibility bus launcher starts a bus and a registry of its own.
+        with open(os.path.join(self.root, f"{log}.log"), "wb") as errors:
+            process = subprocess.Popen(args, env=self.env, start_new_session=True, stderr=errors, **kwargs)
         self.processes.append(process)
         return process
 
@@ -126,6 +130,8 @@ class Desktop:
             chunk = stream.read()
             if chunk:
                 data += chunk
+            elif chunk == b"":
+                raise Failure(f"{what} ended before it was ready")
             elif time.monotonic() > end:
                 raise Failure(f"{what} did not start in time")
             else:
@@ -137,7 +143,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
                      "-nolisten", "tcp", "-noreset"],
-                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=self._log("xvfb"))
+                    log="xvfb", pass_fds=(write_end,), stdout=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end, "rb") as stream:
             number = self._read_line(stream, "Xvfb")
@@ -146,29 +152,31 @@ class Desktop:
 
     def _start_bus(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          stdout=subprocess.PIPE, stderr=self._log("dbus"))
+                          log="dbus", stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(bus.stdout, "the session bus")
 
     def _start_accessibility_bus(self):
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
-                    stdout=subprocess.DEVNULL, stderr=self._log("at-spi"))
-        # Ready when the launcher answers with the accessibility bus's address.
-        def address():
-            out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--reply-timeout=2000",
-                                  "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                  "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                    log="at-spi", stdout=subprocess.DEVNULL)
+        # Ready when the launcher owns its name and hands out the bus's
+        # address; asking before it owns the name would start a second one.
+        def ask(*call):
+            out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--reply-timeout=2000", *call],
                                  env=self.env, capture_output=True, text=True, timeout=10)
-            return "true" in out.stdout
+            return out.stdout.strip()
+
+        def address():
+            return (ask("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                        "string:org.a11y.Bus") == "boolean true"
+                    and ask("--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress").startswith("unix:"))
+
         wait_until(address, "the accessibility bus")
 
     def _start_window_manager(self):
         ready = os.path.join(self.root, "wm-ready")
         self._spawn(["openbox", "--sm-disable", "--startup", f"touch {ready}"],
-                    stdout=subprocess.DEVNULL, stderr=self._log("openbox"))
+                    log="openbox", stdout=subprocess.DEVNULL)
         wait_until(lambda: os.path.exists(ready), "the window manager")
-
-    def _log(self, name):
-        return open(os.path.join(self.root, f"{name}.log"), "wb")
 
     def stop(self):
         for process in reversed(self.processes):
@@ -192,6 +200,12 @@ class Desktop:
         """Starts a copy of the program in a fresh folder; settings, if
         given, are the bytes of the settings file laid beside it first."""
         return Program(self, program, settings)
+
+    def print_program_output(self):
+        for app in self.programs:
+            output = app.log().strip()
+            if output:
+                print(f"output of the program in {app.folder}:\n{output}")
 
     def atspi(self):
         if self._atspi is None:
@@ -232,6 +246,7 @@ class Program:
             self.process = subprocess.Popen([self.path], cwd=self.folder, env=env, stdout=log,
                                             stderr=subprocess.STDOUT, start_new_session=True)
         desktop.processes.append(self.process)
+        desktop.programs.append(self)
         self.window = wait_until(self._find_window, "the program's window")
         self.app = wait_until(self._find_application, "the program on the accessibility bus")
         self.main_window = wait_until(lambda: self._child_with_role(self.app, "frame", "filler", "window"),
@@ -387,12 +402,16 @@ class Program:
         """The name of the control that holds the keyboard focus, or None.
         Containers of the focused control report focus too; only a control
         that can take the focus counts. Two at once read as both names."""
-        names = []
-        for obj in self.walk():
-            states = self.states(obj)
-            if "focused" in states and "focusable" in states:
-                names.append(obj.name)
-        return " | ".join(names) if names else None
+        def scan():
+            names = []
+            for obj in self.walk():
+                states = self.states(obj)
+                if "focused" in states and "focusable" in states:
+                    names.append(obj.name)
+            return " | ".join(names) if names else None
+        # The focus may move during a walk; two walks that agree are a true reading.
+        return wait_until(lambda: (lambda a, b: (a,) if a == b else None)(scan(), scan()),
+                          "a steady reading of the focus")[0]
 
     def wait_focus(self, name, timeout=DEADLINE):
         return wait_until(lambda: self.focused() == name, f"the focus on {name!r}", timeout)
@@ -426,7 +445,11 @@ def main(scenario):
     name = os.path.basename(sys.argv[0])
     try:
         with Desktop() as desktop:
-            scenario(desktop, program)
+            try:
+                scenario(desktop, program)
+            except BaseException:
+                desktop.print_program_output()
+                raise
     except Failure as failure:
         print(f"FAILED {name}: {failure}")
         sys.exit(1)
