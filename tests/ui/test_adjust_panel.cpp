@@ -249,6 +249,20 @@ TEST_F(AdjustPanel, EveryWayToPasteObeysTheRules)
     }
 }
 
+TEST(RelativeWeightField, TakesTheUsersSeparatorWhenMade)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TLMDMaskEdit field;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(field.separator(), u',');
+    QTest::keyClicks(&field, QStringLiteral("1.,5,"));
+    EXPECT_EQ(field.text(), QStringLiteral("1,5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QString());
+}
+
 TEST_F(AdjustPanel, SetTextKeepsTheTextAndMovesTheCaretOnlyWhenItDiffers)
 {
     TLMDMaskEdit *field = makeForm().relativeField(2);
