@@ -100,7 +100,7 @@ void TForm1::fillAdjustPanel()
     for (const Body &body : Bodies) {
         const std::string text =
             body.isEarth() ? std::string(EarthRelativeWeight) : SettingsFile->read(SettingsSection, body.key(), body.defaultText);
-        relativeField(body.tag)->setText(QString::fromStdString(text));
+        relativeField(body.tag)->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
 }
 
@@ -121,7 +121,7 @@ void TForm1::okButton3Click(QObject *)
     for (const Body &body : Bodies) {
         if (body.isEarth())
             continue;
-        SettingsFile->write(SettingsSection, body.key(), relativeField(body.tag)->text().toStdString());
+        SettingsFile->write(SettingsSection, body.key(), relativeField(body.tag)->text().toLatin1().toStdString());
     }
     Panel4->hide();
 }

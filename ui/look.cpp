@@ -21,6 +21,8 @@ void applyLook(QApplication &app)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     app.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11));
+    // The caret blinks every 530 ms (Qt counts a whole on-off cycle).
+    QApplication::setCursorFlashTime(1060);
 }
 
 QFont layoutFont(const QString &family, int pixels, bool bold, bool italic, bool underline)
