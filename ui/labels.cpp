@@ -11,6 +11,8 @@ TLabel::TLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    // The button-face background must not turn the letters to button text.
+    setForegroundRole(QPalette::WindowText);
     setTransparent(true);
 }
 

@@ -341,6 +341,19 @@ TEST_F(DragTest, ErrorReportEndsTheDragWithoutMovingTheWindow)
 
 using AboutTest = ShownFormTest;
 
+// A label drawn over a grey ground: the strong colours of its pixels.
+QSet<QRgb> colours(QWidget &label)
+{
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    label.render(&image, {}, {}, QWidget::DrawChildren);
+    QSet<QRgb> out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            out << image.pixel(x, y);
+    return out;
+}
+
 TEST_F(AboutTest, LiesOverTheMiddleOfThePictureAboveTheAdjustPanel)
 {
     TForm1 &f = showForm();
@@ -365,7 +378,12 @@ TEST_F(AboutTest, LiesOverTheMiddleOfThePictureAboveTheAdjustPanel)
         EXPECT_EQ(p.label->pos(), p.at) << p.label->objectName().toStdString();
         EXPECT_EQ(p.label->isTransparent(), p.transparent) << p.label->objectName().toStdString();
     }
-    EXPECT_EQ(f.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    const QRgb blue = qRgb(0, 0, 255), ground = qRgb(128, 128, 128);
+    EXPECT_TRUE(colours(*f.Label4).contains(blue));
+    EXPECT_TRUE(colours(*f.Label4).contains(ground)) << "transparent";
+    EXPECT_TRUE(colours(*f.Label8).contains(blue));
+    EXPECT_FALSE(colours(*f.Label8).contains(ground)) << "opaque";
+    EXPECT_TRUE(colours(*f.Label8).contains(f.Label8->palette().color(QPalette::Button).rgb()));
     EXPECT_EQ(f.Label4->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(f.Label4->font().bold() && f.Label4->font().italic() && f.Label4->font().underline());
     EXPECT_EQ(f.Label3->text().count(u'\n'), 1);
