@@ -52,9 +52,10 @@ void DiagonalSpinButton::paintEvent(QPaintEvent *)
         const bool downPressed = showsPressed() && held_ == Half::Down;
 
         // Upper-left half: lit along the top and left, shaded along the
-        // diagonal; a pressed half swaps the two.
+        // diagonal. A pressed half is shaded along its top-left edges and
+        // flat at the other, as a pushed-in button.
         const QColor upLit = upPressed ? dark : light;
-        const QColor upShade = upPressed ? light : dark;
+        const QColor upShade = upPressed ? face : dark;
         p.fillRect(0, 0, s - 1, 1, upLit);
         p.fillRect(0, 0, 1, s - 1, upLit);
         for (int x = 0; x <= s - 2; ++x)
@@ -63,7 +64,7 @@ void DiagonalSpinButton::paintEvent(QPaintEvent *)
         // Lower-right half: lit along the diagonal, shaded along the right
         // and bottom, where the whole button casts its outer shadow.
         const QColor downLit = downPressed ? dark : light;
-        const QColor downShade = downPressed ? light : dark;
+        const QColor downShade = downPressed ? face : dark;
         for (int x = 1; x <= s - 2; ++x)
             dot(x, s - 1 - x, downLit);
         p.fillRect(s - 2, 1, 1, s - 2, downShade);
@@ -103,9 +104,11 @@ void DiagonalSpinButton::mousePressEvent(QMouseEvent *event)
     });
 }
 
-void DiagonalSpinButton::mouseDoubleClickEvent(QMouseEvent *)
+void DiagonalSpinButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click has already stepped: one step per press.
+    // Widgets get a double click's second press as this event alone; it is a
+    // press like the first, so a double click makes two steps.
+    mousePressEvent(event);
 }
 
 void DiagonalSpinButton::mouseMoveEvent(QMouseEvent *event)

@@ -1,0 +1,402 @@
+// The weight field: typing filter, steps, value setting, spin button, focus and look.
+#include "fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace plenora;
+using plenora::testing::FormTest;
+using plenora::testing::Recorders;
+
+namespace {
+
+// A bare field at the size of the Moon's, with every change recorded as the
+// text the handler saw.
+class FieldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        field.resize(88, 19);
+        field.show();
+        field.OnChange = [this](TRxSpinEdit *sender) { seen << sender->text(); };
+    }
+
+    // Puts a starting text in place without counting it as a change.
+    void start(const QString &text)
+    {
+        field.setText(text);
+        seen.clear();
+    }
+
+    Recorders recorders;
+    TRxSpinEdit field;
+    QStringList seen;
+};
+
+// Points of the 17-pixel spin button, in its own coordinates.
+constexpr QPoint UpHalf{4, 4};
+constexpr QPoint DownHalf{12, 12};
+
+// One timeout of the repeat timer, as if its interval had passed.
+void fireRepeat(DiagonalSpinButton *button)
+{
+    EXPECT_TRUE(QMetaObject::invokeMethod(button->repeatTimer(), "timeout", Qt::DirectConnection));
+}
+
+// --- typing ---------------------------------------------------------------
+
+struct Typing {
+    const char *name;
+    const char *before;
+    bool selectAll;
+    const char *keys; // typed one by one; \b is Backspace, \r Enter, \x1b Escape
+    const char *after;
+    int beeps;
+    int changes;
+};
+
+class TypingTable : public FieldTest, public ::testing::WithParamInterface<Typing> {};
+
+TEST_P(TypingTable, LeavesTheTextAndSounds)
+{
+    const Typing &c = GetParam();
+    start(QString::fromLatin1(c.before));
+    if (c.selectAll)
+        field.selectAll();
+    else
+        field.end(false);
+    QTest::keyClicks(&field, QString::fromLatin1(c.keys));
+    EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    EXPECT_EQ(recorders.beeps, c.beeps);
+    EXPECT_EQ(seen.size(), c.changes);
+    if (!seen.isEmpty()) {
+        EXPECT_EQ(seen.back(), field.text()) << "the handler sees the new text";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypingTable,
+    ::testing::Values(
+        Typing{"digits_and_signs_anywhere", "", false, "-1+2-3+", "-1+2-3+", 0, 7},
+        Typing{"first_separator_accepted", "12", false, ".5", "12.5", 0, 2},
+        Typing{"second_separator_refused", "1.5", false, ".7", "1.57", 1, 1},
+        Typing{"separator_refused_even_when_the_selection_holds_it", "0.0", true, ".", "0.0", 1, 0},
+        Typing{"selection_replaced_by_an_accepted_digit", "0.0", true, "7", "7", 0, 1},
+        Typing{"first_exponent_accepted", "1", false, "e3", "1e3", 0, 2},
+        Typing{"second_exponent_refused_in_either_case", "1E5", false, "eE-", "1E5-", 2, 1},
+        Typing{"letters_and_blanks_refused", "12", false, "a x,", "12", 4, 0},
+        Typing{"backspace_passes_and_frees_the_separator", "1.5", false, "\b\b.7", "1.7", 0, 4},
+        Typing{"enter_and_escape_never_reach_the_text", "5", false, "\r\x1b", "5", 0, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FieldTest, ShortcutsAreNotTypedAndPasteIsNotFiltered)
+{
+    start(QStringLiteral("1.5"));
+    QApplication::clipboard()->setText(QStringLiteral("abc.."));
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field.selectedText(), QStringLiteral("1.5"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("abc.."));
+    EXPECT_EQ(recorders.beeps, 0);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("abc..")});
+    EXPECT_EQ(field.Value(), 0.0L);
+}
+
+// --- steps ----------------------------------------------------------------
+
+struct Step {
+    const char *name;
+    const char *before;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *after;
+    int changes;
+};
+
+class StepTable : public FieldTest, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(StepTable, ShowsTheSteppedTextWithOneChange)
+{
+    const Step &c = GetParam();
+    start(QString::fromLatin1(c.before));
+    QTest::keyClick(&field, c.key, c.modifiers);
+    EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    ASSERT_EQ(seen.size(), c.changes);
+    if (c.changes) {
+        EXPECT_EQ(seen.front(), field.text()) << "the change comes after the new text is shown";
+    }
+    EXPECT_EQ(recorders.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepTable,
+    ::testing::Values(Step{"up_from_zero", "0.0", Qt::Key_Up, {}, "0.1", 1},
+                      Step{"down_from_zero_has_no_lower_limit", "0.0", Qt::Key_Down, {}, "-0.1", 1},
+                      Step{"up_from_a_lone_minus", "-", Qt::Key_Up, {}, "0.1", 1},
+                      Step{"up_from_a_lone_separator", ".", Qt::Key_Up, {}, "0.1", 1},
+                      Step{"up_from_the_empty_text", "", Qt::Key_Up, {}, "0.1", 1},
+                      Step{"up_rounds_a_typed_second_decimal", "12.34", Qt::Key_Up, {}, "12.4", 1},
+                      Step{"down_with_shift", "1.0", Qt::Key_Down, Qt::ShiftModifier, "0.9", 1},
+                      Step{"up_with_ctrl", "1.0", Qt::Key_Up, Qt::ControlModifier, "1.1", 1},
+                      Step{"up_from_a_huge_number_only_changes_letter_case", "1e15", Qt::Key_Up, {}, "1E15", 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FieldTest, TypedTextReadsAsTypedUntilStepped)
+{
+    start(QStringLiteral("12.34"));
+    EXPECT_EQ(field.Value(), 12.34L);
+    field.stepUp();
+    EXPECT_EQ(field.Value(), 12.4L);
+}
+
+// --- setting the value ----------------------------------------------------
+
+struct Setting {
+    const char *name;
+    const char *before;
+    long double value;
+    const char *after;
+    int changes;
+};
+
+class SettingTable : public FieldTest, public ::testing::WithParamInterface<Setting> {};
+
+TEST_P(SettingTable, FormatsAndRaisesOnlyOnADifferentText)
+{
+    const Setting &c = GetParam();
+    start(QString::fromLatin1(c.before));
+    field.setValue(c.value);
+    EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    EXPECT_EQ(seen.size(), c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingTable,
+    ::testing::Values(Setting{"same_text_raises_nothing", "2.5", 2.5L, "2.5", 0},
+                      Setting{"same_after_rounding_raises_nothing", "2.5", 2.54L, "2.5", 0},
+                      Setting{"typed_text_is_reformatted_once", "100", 100.0L, "100.0", 1},
+                      Setting{"different_text_raises_once", "2.5", 3.0L, "3.0", 1},
+                      Setting{"fifteen_digits_leave_no_decimal", "0.0", 123456789012345.67L, "123456789012346.0", 1},
+                      Setting{"ten_to_the_fifteen_in_exponent_form", "0.0", 1e15L, "1E15", 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WeightField, StartsAtZeroWithoutAChange)
+{
+    int changes = 0;
+    TRxSpinEdit field;
+    field.OnChange = [&changes](TRxSpinEdit *) { ++changes; };
+    EXPECT_EQ(field.text(), QStringLiteral("0.0"));
+    EXPECT_EQ(field.Value(), 0.0L);
+    EXPECT_EQ(changes, 0);
+}
+
+// --- the spin button ------------------------------------------------------
+
+struct Press {
+    const char *name;
+    QPoint at;
+    Qt::MouseButton button;
+    const char *after;
+    DiagonalSpinButton::Half held;
+};
+
+class SpinPressTable : public FieldTest, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(SpinPressTable, StepsByTheHalfUnderThePointer)
+{
+    const Press &c = GetParam();
+    start(QStringLiteral("0.0"));
+    DiagonalSpinButton *button = field.spinButton();
+    ASSERT_EQ(button->geometry(), QRect(70, 1, 17, 17)) << "a square inside the border at the right end";
+
+    QTest::mousePress(button, c.button, {}, c.at);
+    EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    EXPECT_EQ(seen.size(), c.held == DiagonalSpinButton::Half::None ? 0 : 1);
+    EXPECT_EQ(button->heldHalf(), c.held);
+    EXPECT_EQ(button->showsPressed(), c.held != DiagonalSpinButton::Half::None);
+    EXPECT_EQ(button->repeatTimer()->isActive(), c.held != DiagonalSpinButton::Half::None);
+
+    QTest::mouseRelease(button, c.button, {}, c.at);
+    EXPECT_FALSE(button->showsPressed());
+    EXPECT_FALSE(button->repeatTimer()->isActive());
+    EXPECT_EQ(field.text(), QString::fromLatin1(c.after)) << "a release makes no step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpinPressTable,
+    ::testing::Values(Press{"upper_left_corner_steps_up", {1, 1}, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
+                      Press{"middle_of_the_upper_half", UpHalf, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
+                      Press{"just_above_the_diagonal", {7, 8}, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
+                      Press{"just_below_the_diagonal", {8, 8}, Qt::LeftButton, "-0.1", DiagonalSpinButton::Half::Down},
+                      Press{"middle_of_the_lower_half", DownHalf, Qt::LeftButton, "-0.1",
+                            DiagonalSpinButton::Half::Down},
+                      Press{"lower_right_corner_steps_down", {16, 16}, Qt::LeftButton, "-0.1",
+                            DiagonalSpinButton::Half::Down},
+                      Press{"right_button_does_nothing", UpHalf, Qt::RightButton, "0.0", DiagonalSpinButton::Half::None},
+                      Press{"middle_button_does_nothing", DownHalf, Qt::MiddleButton, "0.0",
+                            DiagonalSpinButton::Half::None}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FieldTest, HeldHalfRepeatsAfter400ThenEvery100WhileThePointerStaysOnIt)
+{
+    start(QStringLiteral("0.0"));
+    DiagonalSpinButton *button = field.spinButton();
+    QTimer *timer = button->repeatTimer();
+
+    QTest::mousePress(button, Qt::LeftButton, {}, UpHalf);
+    EXPECT_EQ(field.text(), QStringLiteral("0.1"));
+    EXPECT_EQ(timer->interval(), 400);
+    fireRepeat(button);
+    EXPECT_EQ(field.text(), QStringLiteral("0.2"));
+    EXPECT_EQ(timer->interval(), 100);
+    fireRepeat(button);
+    EXPECT_EQ(field.text(), QStringLiteral("0.3"));
+
+    // Off the pressed half: shown released, no step, but still held.
+    QTest::mouseMove(button, DownHalf);
+    EXPECT_FALSE(button->showsPressed());
+    fireRepeat(button);
+    EXPECT_EQ(field.text(), QStringLiteral("0.3"));
+    EXPECT_TRUE(timer->isActive());
+
+    // Back on it: pressed again and stepping again.
+    QTest::mouseMove(button, UpHalf);
+    EXPECT_TRUE(button->showsPressed());
+    fireRepeat(button);
+    EXPECT_EQ(field.text(), QStringLiteral("0.4"));
+    EXPECT_EQ(timer->interval(), 100);
+
+    QTest::mouseRelease(button, Qt::LeftButton, {}, UpHalf);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(seen.size(), 4);
+}
+
+TEST_F(FieldTest, FailingHandlerDuringAHeldStepStopsTheRepeatAndIsReported)
+{
+    start(QStringLiteral("0.0"));
+    field.OnChange = [](TRxSpinEdit *sender) {
+        if (sender->text() == QStringLiteral("0.3"))
+            throw std::runtime_error("Floating point division by zero");
+    };
+    DiagonalSpinButton *button = field.spinButton();
+    QTest::mousePress(button, Qt::LeftButton, {}, UpHalf);
+    fireRepeat(button);
+    EXPECT_TRUE(recorders.errors.isEmpty());
+    fireRepeat(button);
+
+    EXPECT_EQ(recorders.errors, QStringList{QStringLiteral("Floating point division by zero.")});
+    EXPECT_EQ(field.text(), QStringLiteral("0.3")) << "the stepped text stays shown";
+    EXPECT_FALSE(button->repeatTimer()->isActive());
+    EXPECT_FALSE(button->showsPressed());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, UpHalf);
+    EXPECT_EQ(field.text(), QStringLiteral("0.3"));
+}
+
+// A real window, so the press takes the focus and a double click arrives as
+// the platform delivers it: press, release, press, double click, release.
+TEST(WeightField, PressTakesTheFocusAndADoubleClickStepsTwice)
+{
+    QWidget window;
+    window.resize(200, 60);
+    auto *other = new QLineEdit(&window);
+    other->setGeometry(0, 0, 80, 19);
+    auto *field = new TRxSpinEdit(&window);
+    field->setGeometry(100, 10, 88, 19);
+    int changes = 0;
+    field->OnChange = [&changes](TRxSpinEdit *) { ++changes; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+
+    DiagonalSpinButton *button = field->spinButton();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, button->mapTo(&window, DownHalf));
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), QStringLiteral("-0.2"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(button->repeatTimer()->isActive());
+}
+
+// --- focus ----------------------------------------------------------------
+
+struct Entering {
+    const char *name;
+    int tag;
+    int fromTag; // 0: clicked
+    bool backwards;
+    bool selectsAll;
+};
+
+class FocusTable : public FormTest, public ::testing::WithParamInterface<Entering> {};
+
+TEST_P(FocusTable, SelectsAllOnlyFromTheKeyboardWithAutoSelect)
+{
+    const Entering &c = GetParam();
+    TForm1 &f = makeForm();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TRxSpinEdit *field = f.weightField(c.tag);
+    field->setText(QStringLiteral("100"));
+    field->setCursorPosition(1);
+
+    if (c.fromTag) {
+        TRxSpinEdit *from = f.weightField(c.fromTag);
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    } else {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, 9));
+    }
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->selectedText(), c.selectsAll ? QStringLiteral("100") : QString());
+
+    // Leaving never reformats the text.
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(field->text(), QStringLiteral("100"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FocusTable,
+    ::testing::Values(Entering{"tab_into_moon_selects_all", 5, 4, false, true},
+                      Entering{"backtab_into_moon_selects_all", 5, 6, true, true},
+                      Entering{"tab_into_earth_keeps_the_caret", 4, 3, false, false},
+                      Entering{"click_into_moon_places_the_caret", 5, 0, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- look -----------------------------------------------------------------
+
+TEST(WeightField, WhiteBoldRightAlignedTextOnBlackInsideAFlatBorder)
+{
+    TRxSpinEdit field;
+    field.resize(88, 19);
+    field.setText(QStringLiteral("8888.8"));
+    EXPECT_TRUE(field.font().bold());
+    EXPECT_EQ(field.font().pixelSize(), 11);
+
+    const QImage image = field.grab().toImage();
+    const QColor border = image.pixelColor(0, 0);
+    EXPECT_NE(border, QColor(Qt::black)) << "a visible flat border";
+    for (const QPoint p : {QPoint(44, 0), QPoint(0, 9), QPoint(44, 18), QPoint(87, 9)})
+        EXPECT_EQ(image.pixelColor(p), border) << "one flat colour all round at " << p.x() << ',' << p.y();
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(3, 9), QColor(Qt::black));
+
+    // The text's white pixels end just left of the spin button.
+    int rightmost = -1;
+    int leftmost = image.width();
+    for (int x = 1; x < 70; ++x)
+        for (int y = 1; y < 18; ++y)
+            if (image.pixelColor(x, y).lightness() > 128) {
+                rightmost = std::max(rightmost, x);
+                leftmost = std::min(leftmost, x);
+            }
+    EXPECT_GE(rightmost, 64);
+    EXPECT_LT(rightmost, 70);
+    EXPECT_GT(leftmost, 20) << "right-aligned";
+}
+
+} // namespace
