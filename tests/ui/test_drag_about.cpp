@@ -26,12 +26,12 @@ using plenora::testing::FormTest;
 namespace {
 
 // Sends one mouse event to the window at `at` (window coordinates, possibly
-// outside it), with the buttons held after it.
-void send(TForm1 &f, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at)
+// outside it), with the buttons held after it. Events are far apart in time,
+// so two presses make no double click, unless `soon` says otherwise.
+void send(TForm1 &f, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at, bool soon = false)
 {
-    // Far apart in time, so two presses never make a double click.
     static int timestamp = 0;
-    timestamp += 10000;
+    timestamp += soon ? 10 : 10000;
     QWindow *window = f.windowHandle();
     qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, button, type, Qt::NoModifier, timestamp);
     QCoreApplication::processEvents();
@@ -90,16 +90,16 @@ protected:
         return f;
     }
 
-    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton, bool soon = false)
     {
         held_ |= button;
-        send(*form, QEvent::MouseButtonPress, button, held_, at);
+        send(*form, QEvent::MouseButtonPress, button, held_, at, soon);
     }
     void moveTo(QPoint at) { send(*form, QEvent::MouseMove, Qt::NoButton, held_, at); }
-    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton, bool soon = false)
     {
         held_ &= ~Qt::MouseButtons(button);
-        send(*form, QEvent::MouseButtonRelease, button, held_, at);
+        send(*form, QEvent::MouseButtonRelease, button, held_, at, soon);
     }
     void click(QPoint at)
     {
@@ -179,6 +179,7 @@ TEST_F(DragTest, OutlineFollowsThePointerAndTheWindowMovesOnceAtTheRelease)
 TEST_F(DragTest, OutlineIsADottedBorderThatTakesNoInput)
 {
     TForm1 &f = showForm();
+    const QRect start = f.frameGeometry();
     press(Grab);
     ASSERT_NE(f.ScreenDC, nullptr);
     const DragOutline &outline = *f.ScreenDC;
@@ -196,7 +197,23 @@ TEST_F(DragTest, OutlineIsADottedBorderThatTakesNoInput)
         EXPECT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255)) << x;
     }
     release(Grab);
-    EXPECT_EQ(f.frameGeometry().topLeft(), f.DragRect.topLeft()) << "a click without movement moves nothing";
+    EXPECT_EQ(f.frameGeometry(), start) << "a click without movement moves nothing";
+    EXPECT_TRUE(outlines().isEmpty());
+}
+
+TEST_F(DragTest, SecondPressOfADoubleClickStartsADrag)
+{
+    TForm1 &f = showForm();
+    const QRect start = f.frameGeometry();
+    press(Grab);
+    release(Grab, Qt::LeftButton, true);
+    press(Grab, Qt::LeftButton, true);
+    EXPECT_TRUE(f.Dragging);
+    EXPECT_EQ(outlinePlace(), start);
+    moveTo(Grab + QPoint(15, -10));
+    release(Grab + QPoint(15, -10));
+    EXPECT_EQ(f.frameGeometry(), start.translated(15, -10));
+    EXPECT_TRUE(outlines().isEmpty());
 }
 
 struct OtherButton {
