@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,27 @@ void BM_WindowPass(benchmark::State &state)
 }
 BENCHMARK(BM_WindowPass);
 
+// One typed character in the Moon field until the ten other fields are
+// repainted: the key event, the pass, and the paint of what it changed.
+void BM_KeystrokeToScreen(benchmark::State &state)
+{
+    TForm1 form(folder->filePath(QStringLiteral("Plenora")));
+    form.create();
+    form.showFirst();
+    QApplication::processEvents();
+    form.moon->setFocus();
+    form.moon->setText(QStringLiteral("100"));
+    QApplication::processEvents();
+    bool type = true;
+    for (auto _ : state) {
+        // Alternately a digit and Backspace, so every keystroke changes the text.
+        QTest::keyClick(form.moon, type ? Qt::Key_7 : Qt::Key_Backspace);
+        type = !type;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_KeystrokeToScreen)->Unit(benchmark::kMillisecond);
+
 // Prints each pass beside the baseline once all have run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -107,6 +129,8 @@ public:
             return;
         std::printf("\nmodel pass / baseline:  %.2f (goal <= 1.5)\n", times["BM_ModelPass"] / base);
         std::printf("window pass / baseline: %.2f (goal <= 3.0)\n", times["BM_WindowPass"] / base);
+        // Google Benchmark reports real time in the benchmark's unit (ms here).
+        std::printf("keystroke to screen:    %.2f ms (goal < 16 ms, one frame)\n", times["BM_KeystrokeToScreen"]);
     }
     std::map<std::string, double> times;
 };

@@ -2,4 +2,7 @@
 # Runs every benchmark of a bench build: bench/run.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
+here=$(dirname "$0")
 "$build/bench/bench_propagation"
+echo
+/usr/bin/python3 "$here/startup.py" "$build/app/Plenora" "$build/bench/bare_window" 7

@@ -7,7 +7,7 @@ build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools lib
        libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core libxkbcommon-x11-0)
 tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi
        clang libclang-rt-14-dev)
-bench=(libbenchmark-dev xvfb xdotool)
+bench=(libbenchmark-dev xvfb python3-xlib)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;
