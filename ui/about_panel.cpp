@@ -28,14 +28,12 @@ void TForm1::buildAboutPanel()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("About Plenora"));
     Image1->setGeometry(0, 1, 305, 221);
-    Image1->setPicture(QImageReader(QStringLiteral(":/about.gif")).read());
     Image1->OnClick = [this] { Image1Click(Image1); };
 
-    auto place = [this](TLabel *label, const QString &name, const QFont &font, QPoint at) {
+    auto place = [](TLabel *label, const QString &name, const QFont &font, QPoint at) {
         label->setObjectName(name);
         label->setFont(font);
         label->move(at);
-        label->adjustSize();
         return label;
     };
 
@@ -70,6 +68,14 @@ void TForm1::buildAboutPanel()
     Label3 = new TLabel(QStringLiteral("Copyright \u00a9 Kestrova.\nAll rights reserved."), Panel3);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(Label3, QStringLiteral("Label3"), layoutFont(QStringLiteral("Small Fonts"), 9), {171, 129});
+
+    // The picture and the labels' fonts are loaded when the panel is first
+    // shown: start-up does not wait for faces that only the credits use.
+    Panel3->OnFirstShow = [this] {
+        Image1->setPicture(QImageReader(QStringLiteral(":/about.gif")).read());
+        for (TLabel *label : {static_cast<TLabel *>(RxLabel1), Label8, Label9, Label4, Label5, Label3})
+            label->adjustSize();
+    };
 }
 
 void TForm1::SpeedButton2Click(QObject *)

@@ -41,6 +41,15 @@ int TPanel::borderWidth() const
     return (outer_ != Bevel::None) + (inner_ != Bevel::None);
 }
 
+void TPanel::showEvent(QShowEvent *)
+{
+    if (!OnFirstShow)
+        return;
+    const auto once = std::move(OnFirstShow);
+    OnFirstShow = nullptr;
+    guarded(once);
+}
+
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

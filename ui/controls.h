@@ -24,8 +24,13 @@ public:
     // Width of the bevels, where children begin.
     int borderWidth() const;
 
+    // Runs once, just before the panel is first shown: work that start-up
+    // need not wait for.
+    std::function<void()> OnFirstShow;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Bevel outer_ = Bevel::Raised;

@@ -383,6 +383,10 @@ TEST_F(AboutTest, LiesOverTheMiddleOfThePictureAboveTheAdjustPanel)
         EXPECT_GT(siblings.indexOf(f.Panel3), siblings.indexOf(field));
 
     EXPECT_EQ(f.Image1->geometry(), QRect(0, 1, 305, 221));
+    // The picture is read when the panel is first shown, not at start-up.
+    EXPECT_TRUE(f.Image1->picture().isNull());
+    f.Panel3->show();
+    f.Panel3->hide();
     EXPECT_EQ(f.Image1->picture().size(), QSize(306, 217));
     struct Place {
         TLabel *label;
