@@ -46,6 +46,7 @@ struct Line {
     std::size_t begin; // offset of the first character
     std::size_t end;   // offset just past the text, before the line end
     std::size_t next;  // offset of the following line
+    bool terminated;   // ends in a line feed (a lone CR at the end does not)
 };
 
 std::optional<Line> lineAt(std::string_view content, std::size_t pos)
@@ -57,7 +58,7 @@ std::optional<Line> lineAt(std::string_view content, std::size_t pos)
     std::size_t end = nl == std::string_view::npos ? content.size() : nl;
     if (end > pos && content[end - 1] == '\r')
         --end;
-    return Line{content.substr(pos, end - pos), pos, end, next};
+    return Line{content.substr(pos, end - pos), pos, end, next, nl != std::string_view::npos};
 }
 
 // The section name of a header line "[name]", if it is one.
@@ -108,7 +109,7 @@ Found locate(std::string_view content, std::string_view section, std::string_vie
                 inside = true;
                 found.header = line->begin;
                 found.sectionEnd = line->next;
-                found.sectionEndHasNewline = line->next != line->end;
+                found.sectionEndHasNewline = line->terminated;
             }
             continue;
         }
@@ -116,7 +117,7 @@ Found locate(std::string_view content, std::string_view section, std::string_vie
             continue;
         if (!trim(line->text).empty()) {
             found.sectionEnd = line->next;
-            found.sectionEndHasNewline = line->next != line->end;
+            found.sectionEndHasNewline = line->terminated;
         }
         if (!found.keyLine)
             if (auto k = keyOf(line->text); k && equalsNoCase(*k, key))

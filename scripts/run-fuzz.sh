@@ -13,7 +13,7 @@ for target in settings numbers; do
     mkdir -p "$scratch/$target"
     echo "fuzz_$target: ${seconds}s from fuzz/corpus/$target"
     if ! build-fuzz/fuzz_$target "$scratch/$target" "fuzz/corpus/$target" \
-            -max_total_time="$seconds" -print_final_stats=0 >"$scratch/$target.log" 2>&1; then
+            -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$scratch/" >"$scratch/$target.log" 2>&1; then
         tail -n 40 "$scratch/$target.log"
         echo "fuzz_$target failed" >&2
         exit 1

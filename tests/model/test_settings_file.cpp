@@ -73,6 +73,8 @@ const WriteCase writeCases[] = {
     {"add_key_at_end_of_section", "[W]\nsun=1\n\n[X]\na=b\n", "moon", "2", "[W]\nsun=1\nmoon=2\n\n[X]\na=b\n"},
     {"add_key_crlf", "[W]\r\nsun=1\r\n", "moon", "2", "[W]\r\nsun=1\r\nmoon=2\r\n"},
     {"add_key_after_unterminated_line", "[W]\nsun=1", "moon", "2", "[W]\nsun=1\nmoon=2\n"},
+    {"add_key_after_lone_carriage_return", "[W]\nsun=1\r", "moon", "2", "[W]\nsun=1\r\nmoon=2\n"},
+    {"add_key_after_header_ending_in_lone_cr", "[W]\r", "moon", "2", "[W]\r\nmoon=2\n"},
     {"add_section_at_end", "; mine\n[X]\na=b\n", "sun", "1", "; mine\n[X]\na=b\n[W]\nsun=1\n"},
     {"add_section_after_unterminated", "[X]\na=b", "sun", "1", "[X]\na=b\n[W]\nsun=1\n"},
     {"only_first_repeated_key_replaced", "[W]\nsun=1\nsun=2\n", "sun", "9", "[W]\nsun=9\nsun=2\n"},
