@@ -8,37 +8,7 @@
 #include <QIcon>
 
 #ifdef PLENORA_BENCH_HOOKS
-#include <QTimer>
-
-#include <chrono>
-#include <cstdio>
-
-namespace {
-
-// Bench builds only: prints when the window's first paint has finished, for
-// the start-up benchmark.
-class FirstPaintProbe : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            QTimer::singleShot(0, [] {
-                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::steady_clock::now().time_since_epoch());
-                std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
-                std::fflush(stdout);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool reported_ = false;
-};
-
-} // namespace
+#include "first_paint_probe.h"
 #endif
 
 int main(int, char *argv[])
