@@ -14,20 +14,22 @@ deps-test:
 deps-bench:
 	@scripts/install-deps.sh bench
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
-
-build: $(BUILD)/build.ninja
+# The program alone needs no test packages; the tests are switched on by
+# `make test` and `make build`.
+build:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps-run
-	$(MAKE) build PLENORA_TESTS=OFF
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target Plenora
 	$(BUILD)/app/Plenora
 
 # Every test: the normal build (unit, widget and real-window tests), the unit
 # and widget tests again under AddressSanitizer and UBSan, and a short run of
 # each fuzz target on its committed corpus.
-test: deps-test build
+test: deps-test
+	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure
 	$(MAKE) test-asan
 	scripts/run-fuzz.sh 10
