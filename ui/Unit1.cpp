@@ -136,25 +136,21 @@ void TForm1::buildBottomBar()
     Label1->adjustSize();
 
     auto speedButton = [this](const QString &name, const QString &caption, int top) {
-        auto *button = new QPushButton(caption, Panel2);
+        auto *button = new TSpeedButton(caption, Panel2);
         button->setObjectName(name);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
         button->setGeometry(385, top, 58, 19);
-        button->setAccessibleName(caption);
         return button;
     };
     SpeedButton1 = speedButton(QStringLiteral("SpeedButton1"), QStringLiteral("Adjust"), 8);
     SpeedButton2 = speedButton(QStringLiteral("SpeedButton2"), QStringLiteral("About"), 26);
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton1Click(SpeedButton1); }); });
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton2Click(SpeedButton2); }); });
+    onClicked(SpeedButton1, this, [this] { SpeedButton1Click(SpeedButton1); });
+    onClicked(SpeedButton2, this, [this] { SpeedButton2Click(SpeedButton2); });
 
     Button1 = new TButton(QStringLiteral("Exit"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 13));
     Button1->setGeometry(442, 8, 56, 37);
-    Button1->setAccessibleName(QStringLiteral("Exit"));
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    onClicked(Button1, this, [this] { Button1Click(); });
 }
 
 void TForm1::buildWeightFields()
@@ -170,9 +166,8 @@ void TForm1::buildWeightFields()
     for (const FieldPlace &place : FieldPlaces) {
         const Body &body = bodyByTag(place.tag);
         auto *field = new TRxSpinEdit(Panel1);
-        field->setObjectName(QString::fromLatin1(body.field.data(), static_cast<qsizetype>(body.field.size())));
-        field->setAccessibleName(QString::fromLatin1(body.name.data(), static_cast<qsizetype>(body.name.size())) +
-                                 QStringLiteral(" weight"));
+        field->setObjectName(latin1Text(body.field));
+        field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" weight"));
         field->Tag = place.tag;
         field->AutoSelect = !body.isEarth();
         field->setGeometry(place.left, place.top, place.width, FieldHeight);
@@ -212,7 +207,7 @@ void TForm1::FormCreate()
 {
     QString path = executablePath_;
     const qsizetype cut = std::max(path.lastIndexOf(u'/'), std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u':')));
-    path = path.left(cut + 1) + QString::fromLatin1(SettingsFileName.data(), static_cast<qsizetype>(SettingsFileName.size()));
+    path = path.left(cut + 1) + latin1Text(SettingsFileName);
     SettingsFile = std::make_unique<IniFile>(std::filesystem::path(path.toStdU16String()));
     propagation.setSettings(SettingsFile.get());
     fillAdjustPanel();

@@ -13,7 +13,6 @@
 #include "weight_field.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -44,8 +43,8 @@ public:
     TLMDLabelFill *LMDLabelFill1 = nullptr;
     TPanel *Panel2 = nullptr;
     QLabel *Label1 = nullptr;
-    QPushButton *SpeedButton1 = nullptr;
-    QPushButton *SpeedButton2 = nullptr;
+    TSpeedButton *SpeedButton1 = nullptr;
+    TSpeedButton *SpeedButton2 = nullptr;
     TButton *Button1 = nullptr;
     TRxSpinEdit *sun = nullptr, *mercury = nullptr, *venus = nullptr, *earth = nullptr, *moon = nullptr,
                 *mars = nullptr, *jupiter = nullptr, *saturn = nullptr, *uranus = nullptr, *neptune = nullptr,
@@ -56,7 +55,7 @@ public:
 
     // The adjust panel's contents.
     QLabel *Label2 = nullptr;
-    QPushButton *SpeedButton4 = nullptr;
+    TSpeedButton *SpeedButton4 = nullptr;
     TButton *Button2 = nullptr;
     // The about panel's contents.
     TImage *Image1 = nullptr;

@@ -30,11 +30,6 @@ constexpr std::array<AdjustRow, 11> AdjustRows{{
     {50, 256, 31, 255},
 }};
 
-QString toQString(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 void TForm1::buildAdjustPanel()
@@ -49,7 +44,7 @@ void TForm1::buildAdjustPanel()
 
     for (const Body &body : Bodies) {
         const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
-        auto *caption = new QLabel(toQString(body.caption), Panel4);
+        auto *caption = new QLabel(latin1Text(body.caption), Panel4);
         caption->setObjectName(QStringLiteral("StaticText%1").arg(body.tag));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(row.captionLeft, row.captionTop, row.captionWidth, 17);
@@ -57,8 +52,8 @@ void TForm1::buildAdjustPanel()
     for (const Body &body : Bodies) {
         const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
         auto *field = new TLMDMaskEdit(Panel4);
-        field->setObjectName(QStringLiteral("txt") + toQString(body.field));
-        field->setAccessibleName(toQString(body.name) + QStringLiteral(" relative weight"));
+        field->setObjectName(QStringLiteral("txt") + latin1Text(body.field));
+        field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" relative weight"));
         field->setGeometry(82, row.fieldTop, 46, 19);
         field->setText(body.isEarth() ? QStringLiteral("1") : QStringLiteral("0"));
         if (body.isEarth()) {
@@ -70,20 +65,16 @@ void TForm1::buildAdjustPanel()
         relativeFields_.at(static_cast<std::size_t>(body.tag - 1)) = field;
     }
 
-    SpeedButton4 = new QPushButton(QStringLiteral("reset"), Panel4);
+    SpeedButton4 = new TSpeedButton(QStringLiteral("reset"), Panel4);
     SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setFocusPolicy(Qt::NoFocus);
-    SpeedButton4->setAutoDefault(false);
     SpeedButton4->setFont(layoutFont(QStringLiteral("Small Fonts"), 9));
     SpeedButton4->setGeometry(72, 283, 42, 16);
-    SpeedButton4->setAccessibleName(QStringLiteral("reset"));
-    connect(SpeedButton4, &QPushButton::clicked, this, [this] { guarded([this] { SpeedButton4Click(SpeedButton4); }); });
+    onClicked(SpeedButton4, this, [this] { SpeedButton4Click(SpeedButton4); });
 
     Button2 = new TButton(QStringLiteral("OK"), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(55, 308, 75, 25);
-    Button2->setAccessibleName(QStringLiteral("OK"));
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { okButton3Click(Button2); }); });
+    onClicked(Button2, this, [this] { okButton3Click(Button2); });
 }
 
 void TForm1::setAdjustPanelTabOrder(QWidget *after)
@@ -100,7 +91,7 @@ void TForm1::fillAdjustPanel()
     for (const Body &body : Bodies) {
         const std::string text =
             body.isEarth() ? std::string(EarthRelativeWeight) : SettingsFile->read(SettingsSection, body.key(), body.defaultText);
-        relativeField(body.tag)->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        relativeField(body.tag)->setText(latin1Text(text));
     }
 }
 
@@ -113,7 +104,7 @@ void TForm1::SpeedButton1Click(QObject *)
 void TForm1::SpeedButton4Click(QObject *)
 {
     for (const Body &body : Bodies)
-        relativeField(body.tag)->setText(toQString(body.defaultText));
+        relativeField(body.tag)->setText(latin1Text(body.defaultText));
 }
 
 void TForm1::okButton3Click(QObject *)

@@ -58,16 +58,23 @@ void TPanel::paintEvent(QPaintEvent *)
     for (Bevel bevel : {outer_, inner_}) {
         if (bevel == Bevel::None)
             continue;
-        const QColor light = palette().color(QPalette::Light);
-        const QColor dark = palette().color(QPalette::Dark);
-        const QColor &topLeft = bevel == Bevel::Raised ? light : dark;
-        const QColor &bottomRight = bevel == Bevel::Raised ? dark : light;
-        p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
-        p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
-        p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-        p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+        drawBevel(p, r, bevel, palette());
         r.adjust(1, 1, -1, -1);
     }
+}
+
+void drawBevel(QPainter &p, const QRect &r, TPanel::Bevel bevel, const QPalette &palette)
+{
+    if (bevel == TPanel::Bevel::None)
+        return;
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor &topLeft = bevel == TPanel::Bevel::Raised ? light : dark;
+    const QColor &bottomRight = bevel == TPanel::Bevel::Raised ? dark : light;
+    p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+    p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+    p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -141,9 +148,17 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
     });
 }
 
+TSpeedButton::TSpeedButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+    setAccessibleName(caption);
+}
+
 TButton::TButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
+    setAccessibleName(caption);
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

@@ -1,11 +1,15 @@
 // Small widgets standing in for the layout's panel, picture and push button.
 #pragma once
 
+#include "boundary.h"
+
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
+
+class QPainter;
 
 namespace plenora {
 
@@ -36,6 +40,10 @@ private:
     Bevel outer_ = Bevel::Raised;
     Bevel inner_ = Bevel::None;
 };
+
+// One-pixel bevel lines along r's edges: light above and left when raised,
+// dark there when lowered.
+void drawBevel(QPainter &painter, const QRect &r, TPanel::Bevel bevel, const QPalette &palette);
 
 // A picture shown at its natural size from the top-left corner.
 class TImage : public QWidget {
@@ -69,6 +77,22 @@ private:
     QImage picture_;
     bool clickPending_ = false;
 };
+
+// A raised button that takes no focus, as the bottom bar's and the adjust
+// panel's small buttons are.
+class TSpeedButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TSpeedButton(const QString &caption, QWidget *parent = nullptr);
+};
+
+// Runs the handler through the exception boundary at every click.
+template <class F>
+void onClicked(QAbstractButton *button, QObject *context, F handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context, [handler] { guarded(handler); });
+}
 
 // A push button that Enter clicks as well as Space, while it has the focus.
 class TButton : public QPushButton {

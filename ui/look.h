@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+#include <string_view>
+
 class QApplication;
 
 namespace plenora {
@@ -14,6 +16,12 @@ void applyLook(QApplication &app);
 // A font asking for characters `pixels` high, as the layout gives heights.
 QFont layoutFont(const QString &family, int pixels, bool bold = false, bool italic = false,
                  bool underline = false);
+
+// The body table's and the settings file's 8-bit texts, byte for byte.
+inline QString latin1Text(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The decimal separator of the user's number settings (the default locale).
 char decimalSeparator();

@@ -1,6 +1,7 @@
 #include "mask_edit.h"
 
 #include "boundary.h"
+#include "controls.h"
 #include "look.h"
 
 #include <QAction>
@@ -217,12 +218,7 @@ void TLMDMaskEdit::paintEvent(QPaintEvent *event)
         QPainter p(this);
         // A single lowered line: shadow above and left, highlight below and right.
         const QRect r = rect();
-        const QColor shadow = palette().color(QPalette::Dark);
-        const QColor highlight = palette().color(QPalette::Light);
-        p.fillRect(r.left(), r.top(), r.width(), 1, shadow);
-        p.fillRect(r.left(), r.top(), 1, r.height(), shadow);
-        p.fillRect(r.left(), r.bottom(), r.width(), 1, highlight);
-        p.fillRect(r.right(), r.top(), 1, r.height(), highlight);
+        drawBevel(p, r, TPanel::Bevel::Lowered, palette());
 
         // Overwriting: the character that the next key replaces is shown inverted.
         const int pos = cursorPosition();
