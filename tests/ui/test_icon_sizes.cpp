@@ -36,19 +36,17 @@ void PrintTo(const IconCase& c, std::ostream* os)
     *os << c.file;
 }
 
-class IconSize : public ::testing::TestWithParam<IconCase> {
-protected:
-    QImage load() const
-    {
-        return QImage(QStringLiteral(PLENORA_ASSET_DIR "/") + QLatin1String(GetParam().file))
-            .convertToFormat(QImage::Format_ARGB32);
-    }
-};
+QImage loadIcon(const char* file)
+{
+    return QImage(QStringLiteral(PLENORA_ASSET_DIR "/") + QLatin1String(file)).convertToFormat(QImage::Format_ARGB32);
+}
+
+class IconSize : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(IconSize, IsTheGlobeInItsFrameInSixteenColours)
 {
     const IconCase c = GetParam();
-    const QImage icon = load();
+    const QImage icon = loadIcon(c.file);
     ASSERT_EQ(icon.size(), QSize(c.size, c.size));
     std::map<QRgb, int> counts;
     for (int y = 0; y < c.size; ++y)
@@ -96,19 +94,20 @@ TEST_P(IconSize, IsTheGlobeInItsFrameInSixteenColours)
 
 // Drawn at its size, not a smaller icon's pixels doubled: somewhere in the
 // globe a 2 x 2 block mixes colours.
-TEST_P(IconSize, IsNotAPixelDoubledSmallerIcon)
+TEST(IconSizes, NoneIsASmallerOnePixelDoubled)
 {
-    const IconCase c = GetParam();
-    if (c.size < 32)
-        GTEST_SKIP() << "no smaller icon to double";
-    const QImage icon = load();
-    int mixed = 0;
-    for (int y = 0; y + 1 < c.size; y += 2)
-        for (int x = 0; x + 1 < c.size; x += 2) {
-            const QRgb p = icon.pixel(x, y);
-            mixed += icon.pixel(x + 1, y) != p || icon.pixel(x, y + 1) != p || icon.pixel(x + 1, y + 1) != p;
-        }
-    EXPECT_GT(mixed, c.size / 2);
+    for (const char* file : {"icon.png", "icon-48.png", "icon-64.png", "icon-128.png", "icon-256.png"}) {
+        SCOPED_TRACE(file);
+        const QImage icon = loadIcon(file);
+        ASSERT_FALSE(icon.isNull());
+        int mixed = 0;
+        for (int y = 0; y + 1 < icon.height(); y += 2)
+            for (int x = 0; x + 1 < icon.width(); x += 2) {
+                const QRgb p = icon.pixel(x, y);
+                mixed += icon.pixel(x + 1, y) != p || icon.pixel(x, y + 1) != p || icon.pixel(x + 1, y + 1) != p;
+            }
+        EXPECT_GT(mixed, icon.width() / 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IconSize,
