@@ -3,12 +3,14 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all run test bench fuzz build deps-run deps-test deps-bench test-asan clean
+.PHONY: all run test bench fuzz build package deps-run deps-package deps-test deps-bench test-asan clean
 
 all: build
 
 deps-run:
 	@scripts/install-deps.sh run
+deps-package:
+	@scripts/install-deps.sh package
 deps-test:
 	@scripts/install-deps.sh test
 deps-bench:
@@ -24,6 +26,16 @@ run: deps-run
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target Plenora
 	$(BUILD)/app/Plenora
+
+# The Debian package (the standard layout under /usr) and the portable
+# folder's .tar.gz, both from the program's build.
+package: deps-package
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target Plenora
+	rm -f $(BUILD)/packages/*.deb $(BUILD)/packages/*.tar.gz
+	cd $(BUILD) && cpack
+	@echo "The packages:"
+	@ls -1 $(abspath $(BUILD))/packages/*.deb $(abspath $(BUILD))/packages/*.tar.gz
 
 # Every test: the normal build (unit, widget and real-window tests), the unit
 # and widget tests again under AddressSanitizer and UBSan, and a short run of

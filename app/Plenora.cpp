@@ -20,6 +20,8 @@ int main(int, char *argv[])
     QApplication app(argc, args);
     QApplication::setApplicationName(QStringLiteral("Plenora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Plenora"));
+    // Names the desktop entry, so a Wayland desktop matches the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLENORA_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     plenora::applyLook(app);
 

@@ -96,6 +96,20 @@ bool writeIcon(const QDir& dir, QString* error)
         *error = QStringLiteral("the icon files do not read back as drawn");
         return false;
     }
+    // The desktop's icon theme sizes besides 32 px, each drawn for its size.
+    for (const int size : {16, 24, 48, 64, 128, 256}) {
+        const QImage sized = drawIconAtSize(size);
+        const QString path = dir.filePath(QStringLiteral("icon-%1.png").arg(size));
+        QImageWriter sizedWriter(path, "png");
+        if (!sizedWriter.write(sized)) {
+            *error = QStringLiteral("%1: %2").arg(path, sizedWriter.errorString());
+            return false;
+        }
+        if (!sameImages(QImage(path), sized)) {
+            *error = QStringLiteral("%1 does not read back as drawn").arg(path);
+            return false;
+        }
+    }
     return true;
 }
 

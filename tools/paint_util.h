@@ -66,6 +66,8 @@ bool checkMainPicture(const QImage& decoded, QString* error);
 bool drawAboutPicture(QImage* out, QString* error);
 bool writeGif(const QImage& image, const QString& path, QString* error);
 QImage drawIcon();
+// The same icon drawn for another size of the desktop's icon theme.
+QImage drawIconAtSize(int size);
 bool writeIco(const QImage& indexedIcon, const QString& path, QString* error);
 
 }  // namespace assets

@@ -1,0 +1,10 @@
+# Read by cpack for each generator: the Debian package holds the system
+# layout under /usr, the archive the portable folder.
+list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 plenora_build_dir)
+if(CPACK_GENERATOR STREQUAL "DEB")
+    set(CPACK_INSTALL_CMAKE_PROJECTS "${plenora_build_dir};Plenora;system;/")
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_STRIP_FILES ON)
+else()
+    set(CPACK_INSTALL_CMAKE_PROJECTS "${plenora_build_dir};Plenora;portable;/")
+endif()
