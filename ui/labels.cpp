@@ -117,9 +117,13 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
         });
 }
 
-TLinkLabel::TLinkLabel(const QString &caption, QWidget *parent) : TLabel(caption, parent)
+TLinkLabel::TLinkLabel(const QString &caption, QWidget *parent) : TLabel(QString(), parent)
 {
+    // An interface once made is kept for the widget's life, and a caption
+    // change may make one: so the caption is set only once this is a link,
+    // not while the plain label beneath is being built.
     [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(linkLabelAccessible), true);
+    setText(caption);
 }
 
 TRxLabel::TRxLabel(const QString &caption, QWidget *parent) : TLabel(caption, parent) {}

@@ -59,13 +59,15 @@ QAccessibleInterface *spinButtonAccessible(const QString &className, QObject *ob
 
 DiagonalSpinButton::DiagonalSpinButton(QWidget *parent) : QWidget(parent), repeat_(new QTimer(this))
 {
+    // Before anything here (the name below) makes a reader ask for this
+    // button: an interface once made is kept for the widget's life.
+    [[maybe_unused]] static const bool accessibleInstalled =
+        (QAccessible::installFactory(spinButtonAccessible), true);
     // The field keeps the focus; the button only steps it.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     setAccessibleName(QStringLiteral("Step"));
     setAccessibleDescription(QStringLiteral("Upper left half steps up, lower right half steps down"));
-    [[maybe_unused]] static const bool accessibleInstalled =
-        (QAccessible::installFactory(spinButtonAccessible), true);
     connect(repeat_, &QTimer::timeout, this, [this] { guarded([this] { repeatTick(); }); });
 }
 

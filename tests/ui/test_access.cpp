@@ -53,6 +53,28 @@ QAccessibleActionInterface *actionsOf(QObject *object)
     return iface ? iface->actionInterface() : nullptr;
 }
 
+// A reader that is listening while the window is built asks for widgets'
+// interfaces as they are made, and each one is kept for the widget's life.
+// First in this file: the first window of the process is the one at stake.
+TEST_F(AccessTest, KindsHoldWhenAReaderWatchesTheWindowBeingBuilt)
+{
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+    QAccessible::setActive(true);
+    TForm1 &f = makeForm();
+    for (int tag = 1; tag <= 11; ++tag) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.weightField(tag)->spinButton());
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button) << "tag " << tag;
+    }
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(f.Label4);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Kestrova"));
+    form.reset();
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(previous);
+}
+
 // --- shortcuts ------------------------------------------------------------
 
 enum class Focus { Exit, MoonWeight, EarthWeight, SunRelative, MarsRelative };
