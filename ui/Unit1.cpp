@@ -165,14 +165,15 @@ void TForm1::buildShortcuts()
     const std::array<Binding, 4> bindings{{
         {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_Comma), QStringLiteral("Adjust the relative weights")},
         {SpeedButton2, QKeySequence(Qt::Key_F1), QStringLiteral("About Plenora")},
-        {SpeedButton4, QKeySequence(Qt::ALT | Qt::Key_R), QStringLiteral("Reset the relative weights to their defaults")},
+        {SpeedButton4, QKeySequence(Qt::ALT | Qt::Key_R),
+         QStringLiteral("Reset the relative weights to their defaults")},
         {Button1, QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("Exit Plenora")},
     }};
     for (const Binding &b : bindings) {
         // Owned by its button, a shortcut works only while the button is
         // shown, so reset only with the adjust panel. click() goes through the
         // button's own handler without the pressed look or a focus change
-        // that a button's mnemonic would bring.
+        // that a button's mnemonic would bring; a held key clicks once.
         auto *shortcut = new QShortcut(b.keys, b.button);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(false);

@@ -219,7 +219,7 @@ TEST_F(AccessTest, SpinButtonIsAButtonWithTwoStepActions)
     EXPECT_EQ(iface->role(), QAccessible::Button);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Step"));
     ASSERT_NE(iface->actionInterface(), nullptr);
-    EXPECT_EQ(iface->actionInterface()->actionNames(), (QStringList{QStringLiteral("Step up"), QStringLiteral("Step down")}));
+    EXPECT_EQ(iface->actionInterface()->actionNames(), (QStringList{"Step up", "Step down"}));
     EXPECT_EQ(iface->parent()->object(), f.moon) << "a reader finds it inside its field";
 }
 
