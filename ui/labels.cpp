@@ -37,10 +37,11 @@ public:
 
     void doAction(const QString &action) override
     {
+        // Only where a click could reach it, hidden with its panel or not.
         if (action != pressAction() || !label()->isVisible() || !label()->isEnabled())
             return;
-        // Only where a click could reach it. The screen reader waits for this
-        // call; the click's work runs from the event loop once it has returned.
+        // The screen reader waits for this call; the click's work runs from
+        // the event loop once it has returned.
         TLinkLabel *link = label();
         QMetaObject::invokeMethod(
             link,
