@@ -62,6 +62,8 @@ def scenario(desktop, program):
     # The link's size follows its font; its place is the layout's.
     [(role, (x, y, _, _))] = named["Kestrova"]
     harness.expect_equal((role, x, y), ("link", 98 + 198, 85 + 64), "the maker's link and its place")
+    action = app.find("Kestrova", roles=("link",)).queryAction()
+    harness.expect_equal([action.getName(i) for i in range(action.nActions)], ["Press"], "the link's actions")
 
 
 harness.main(scenario)
