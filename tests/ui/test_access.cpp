@@ -182,6 +182,44 @@ INSTANTIATE_TEST_SUITE_P(
                  false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(AccessTest, AShortcutLeavesTheWindowLookingAsItsButtonsClickDoes)
+{
+    const struct {
+        const char *name;
+        bool adjustShown;
+        TSpeedButton *TForm1::*button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"Ctrl+,", false, &TForm1::SpeedButton1, Qt::Key_Comma, Qt::ControlModifier},
+        {"F1", false, &TForm1::SpeedButton2, Qt::Key_F1, {}},
+        {"Alt+R", true, &TForm1::SpeedButton4, Qt::Key_R, Qt::AltModifier},
+        {"Ctrl+, again", true, &TForm1::SpeedButton1, Qt::Key_Comma, Qt::ControlModifier},
+    };
+    for (const auto &c : cases) {
+        auto after = [&](bool byKey) {
+            TForm1 &f = showForm();
+            if (c.adjustShown)
+                f.SpeedButton1->click();
+            f.relativeField(3)->setText(QStringLiteral("7"));
+            f.moon->setFocus(Qt::OtherFocusReason);
+            QAbstractButton *button = f.*c.button;
+            if (byKey)
+                QTest::keyClick(f.moon, c.key, c.modifiers);
+            else
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            // The gradient title's smoothed edges differ a little from one
+            // window to the next of a process, keys or not: left out.
+            f.LMDLabelFill1->hide();
+            return f.grab().toImage();
+        };
+        const QImage clicked = after(false);
+        const QImage pressed = after(true);
+        EXPECT_FALSE(clicked.isNull()) << c.name;
+        EXPECT_TRUE(pressed == clicked) << c.name;
+    }
+}
+
 TEST_F(AccessTest, CtrlCommaFocusesTheFirstRelativeFieldAsAdjustDoes)
 {
     TForm1 &f = showForm();
