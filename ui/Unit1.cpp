@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 namespace plenora {
 
@@ -89,6 +90,7 @@ void TForm1::buildLayout()
     Panel3->setGeometry(98, 85, 307, 218);
     Panel3->hide();
     buildAboutPanel();
+    buildShortcuts();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -151,6 +153,35 @@ void TForm1::buildBottomBar()
     Button1->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 13));
     Button1->setGeometry(442, 8, 56, 37);
     onClicked(Button1, this, [this] { Button1Click(); });
+}
+
+void TForm1::buildShortcuts()
+{
+    struct Binding {
+        QAbstractButton *button;
+        QKeySequence keys;
+        QString does;
+    };
+    const std::array<Binding, 4> bindings{{
+        {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_Comma), QStringLiteral("Adjust the relative weights")},
+        {SpeedButton2, QKeySequence(Qt::Key_F1), QStringLiteral("About Plenora")},
+        {SpeedButton4, QKeySequence(Qt::ALT | Qt::Key_R),
+         QStringLiteral("Reset the relative weights to their defaults")},
+        {Button1, QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("Exit Plenora")},
+    }};
+    for (const Binding &b : bindings) {
+        // Owned by its button, a shortcut works only while the button is
+        // shown, so reset only with the adjust panel. click() goes through the
+        // button's own handler without the pressed look or a focus change
+        // that a button's mnemonic would bring; a held key clicks once.
+        auto *shortcut = new QShortcut(b.keys, b.button);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, b.button, &QAbstractButton::click);
+        const QString hint = b.does + QStringLiteral(" (") + b.keys.toString(QKeySequence::NativeText) + u')';
+        b.button->setToolTip(hint);
+        b.button->setAccessibleDescription(hint);
+    }
 }
 
 void TForm1::buildWeightFields()

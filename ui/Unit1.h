@@ -131,6 +131,7 @@ private:
     void setAdjustPanelTabOrder(QWidget *after);
     void fillAdjustPanel();
     void buildAboutPanel();
+    void buildShortcuts();
 
     // WeightFields, for the propagation.
     std::string text(int tag) const override;

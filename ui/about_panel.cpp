@@ -53,7 +53,7 @@ void TForm1::buildAboutPanel()
     place(Label9, QStringLiteral("Label9"), Panel3->font(), {3, 220});
     Label9->setTransparent(false);
 
-    Label4 = new TLabel(QStringLiteral("Kestrova"), Panel3);
+    Label4 = new TLinkLabel(QStringLiteral("Kestrova"), Panel3);
     place(Label4, QStringLiteral("Label4"), layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true),
           {198, 64});
     Label4->setFontColor(LinkBlue);

@@ -1,5 +1,5 @@
 // Labels of the about panel: a label that takes the clicks on its rectangle,
-// and one drawn with a shadow.
+// a link, and one drawn with a shadow.
 #pragma once
 
 #include <QLabel>
@@ -32,6 +32,15 @@ protected:
 
 private:
     bool clickPending_ = false;
+};
+
+// A label that is a link: screen readers see it as one, with an action that
+// does what its click does.
+class TLinkLabel : public TLabel {
+    Q_OBJECT
+
+public:
+    explicit TLinkLabel(const QString &caption, QWidget *parent = nullptr);
 };
 
 // A transparent caption drawn twice: first in the shadow colour (the button

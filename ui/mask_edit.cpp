@@ -60,6 +60,15 @@ bool isTyping(const QKeyEvent *event)
     return mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::AltModifier);
 }
 
+// A printable key held with Alt or Meta but not Ctrl.
+bool isCommandCharacter(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    return !text.isEmpty() && text.front().isPrint() && (mods & (Qt::AltModifier | Qt::MetaModifier)) &&
+           !(mods & Qt::ControlModifier);
+}
+
 } // namespace
 
 TLMDMaskEdit::TLMDMaskEdit(QWidget *parent) : QLineEdit(parent), separator_(QLatin1Char(decimalSeparator()))
@@ -166,6 +175,10 @@ void TLMDMaskEdit::keyPressEvent(QKeyEvent *event)
             for (QChar c : event->text())
                 typeCharacter(c);
             event->accept();
+        } else if (isCommandCharacter(event)) {
+            // Alt or Meta with a character is a command, never typing: the
+            // edit would insert the character past the rules.
+            event->ignore();
         } else {
             QLineEdit::keyPressEvent(event);
         }

@@ -2,6 +2,8 @@
 
 #include "boundary.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -10,8 +12,57 @@
 
 namespace plenora {
 
+namespace {
+
+const QString StepUpAction = QStringLiteral("Step up");
+const QString StepDownAction = QStringLiteral("Step down");
+
+// What a screen reader sees: a button with one action per half.
+class SpinButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SpinButtonAccessible(DiagonalSpinButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {StepUpAction, StepDownAction}; }
+
+    QString localizedActionDescription(const QString &action) const override
+    {
+        if (action == StepUpAction)
+            return QStringLiteral("Raises the weight by one step");
+        if (action == StepDownAction)
+            return QStringLiteral("Lowers the weight by one step");
+        return QAccessibleWidget::localizedActionDescription(action);
+    }
+
+    void doAction(const QString &action) override
+    {
+        const auto half = action == StepUpAction     ? DiagonalSpinButton::Half::Up
+                          : action == StepDownAction ? DiagonalSpinButton::Half::Down
+                                                     : DiagonalSpinButton::Half::None;
+        if (half == DiagonalSpinButton::Half::None)
+            return;
+        // The screen reader waits for this call to return, and an error
+        // report is modal: the step runs from the event loop, after it.
+        auto *button = static_cast<DiagonalSpinButton *>(widget());
+        QMetaObject::invokeMethod(button, [button, half] { button->stepOnce(half); }, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface *spinButtonAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(DiagonalSpinButton::staticMetaObject.className()))
+        if (auto *button = qobject_cast<DiagonalSpinButton *>(object))
+            return new SpinButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
 DiagonalSpinButton::DiagonalSpinButton(QWidget *parent) : QWidget(parent), repeat_(new QTimer(this))
 {
+    // Before anything here (the name below) makes a reader ask for this
+    // button: an interface once made is kept for the widget's life.
+    [[maybe_unused]] static const bool accessibleInstalled =
+        (QAccessible::installFactory(spinButtonAccessible), true);
     // The field keeps the focus; the button only steps it.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
@@ -100,7 +151,7 @@ void DiagonalSpinButton::mousePressEvent(QMouseEvent *event)
         overHeld_ = true;
         update();
         repeat_->start(FirstRepeatDelay);
-        step();
+        step(held_);
     });
 }
 
@@ -143,15 +194,24 @@ void DiagonalSpinButton::repeatTick()
     // Off the pressed half the timer keeps running, so coming back resumes
     // at once, but no step is made.
     if (overHeld_)
-        step();
+        step(held_);
 }
 
-void DiagonalSpinButton::step()
+void DiagonalSpinButton::stepOnce(Half half)
+{
+    guarded([this, half] {
+        // A disabled button takes no clicks either.
+        if (half != Half::None && isEnabled())
+            step(half);
+    });
+}
+
+void DiagonalSpinButton::step(Half half)
 {
     if (!OnStep)
         return;
     try {
-        OnStep(held_ == Half::Up ? 1 : -1);
+        OnStep(half == Half::Up ? 1 : -1);
     } catch (...) {
         // Stop before the report opens, so no repeat runs under it.
         release();

@@ -35,6 +35,10 @@ public:
     // Runs while a half is held; each timeout repeats its step.
     QTimer *repeatTimer() const { return repeat_; }
 
+    // One step of a half, as its click makes it but without taking the
+    // focus: what screen readers invoke. Errors go to the report.
+    void stepOnce(Half half);
+
     // Called at the press before the first step, to take the focus.
     std::function<void()> OnPress;
     // One step: +1 up, -1 down. Whatever it throws stops the repetition and
@@ -50,7 +54,7 @@ protected:
 
 private:
     void repeatTick();
-    void step();
+    void step(Half half);
     void release();
 
     QTimer *repeat_ = nullptr;

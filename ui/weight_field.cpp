@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace plenora {
 
@@ -32,6 +33,8 @@ TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QLineEdit(parent), button_(new Diago
     // The field draws its own flat one-pixel border.
     setFrame(false);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The edit would cut a text at 32,767 characters; a weight's has no limit.
+    setMaxLength(std::numeric_limits<int>::max());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11, true));
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);

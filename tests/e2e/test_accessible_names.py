@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Every control a user can reach has an accessible name, and each name is
 on the control the layout puts at that place: a screen reader finds the
-buttons by their captions and the fields by their bodies."""
+buttons by their captions, the fields by their bodies, a "Step" button in
+each weight field and the maker's name as a link."""
 
 import harness
 
@@ -38,20 +39,31 @@ def scenario(desktop, program):
     app = desktop.launch(program)
     app.click(414, 400)  # "Adjust": its controls are reachable now too
     app.wait_focus("Sun relative weight")
+    app.click(414, 418)  # "About", for the place of the maker's link
+    harness.wait_until(lambda: app.showing(app.find("Freeware")), "the about panel to show")
 
     controls = reachable(app)
     unnamed = [f"{o.getRoleName()} at {app.extents(o)}" for o in controls if not o.name.strip()]
     harness.expect_equal(unnamed, [], "controls without an accessible name")
 
-    expected = {f"{b} weight": (l, t, w, 19) for b, (l, t, w) in WEIGHT_FIELDS.items()}
-    expected.update({f"{b} relative weight": (163 + 82, 21 + t, 46, 19) for b, t in RELATIVE_FIELD_TOPS.items()})
-    expected.update(BUTTONS)
+    expected = {f"{b} weight": [(l, t, w, 19)] for b, (l, t, w) in WEIGHT_FIELDS.items()}
+    expected.update({f"{b} relative weight": [(163 + 82, 21 + t, 46, 19)] for b, t in RELATIVE_FIELD_TOPS.items()})
+    expected.update({name: [place] for name, place in BUTTONS.items()})
+    # Each weight field's spin button: a square inside its border at its right end.
+    expected["Step"] = sorted((l + w - 18, t + 1, 17, 17) for l, t, w in WEIGHT_FIELDS.values())
     named = {}
     for obj in controls:
-        named.setdefault(obj.name, []).append(app.extents(obj))
-    harness.expect_equal(sorted(named), sorted(expected), "the names of the controls")
-    for name, place in expected.items():
-        harness.expect_equal(named[name], [place], f"where {name!r} lies in the window")
+        named.setdefault(obj.name, []).append((obj.getRoleName(), app.extents(obj)))
+    harness.expect_equal(sorted(named), sorted([*expected, "Kestrova"]), "the names of the controls")
+    for name, places in expected.items():
+        harness.expect_equal(sorted(place for _, place in named[name]), places, f"where {name!r} lies in the window")
+    harness.expect_equal({role for role, _ in named["Step"]}, {"push button"},
+                         "the spin buttons' role")
+    # The link's size follows its font; its place is the layout's.
+    [(role, (x, y, _, _))] = named["Kestrova"]
+    harness.expect_equal((role, x, y), ("link", 98 + 198, 85 + 64), "the maker's link and its place")
+    action = app.find("Kestrova", roles=("link",)).queryAction()
+    harness.expect_equal([action.getName(i) for i in range(action.nActions)], ["Press"], "the link's actions")
 
 
 harness.main(scenario)

@@ -226,6 +226,30 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"paste_refused_by_what_remains", "-1.5", 2, 2, Input::Paste, "-2", "-1", 2}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(AdjustPanel, CharactersWithAltOrMetaAreCommandsNotTyping)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *result;
+    } cases[] = {
+        {Qt::Key_X, Qt::AltModifier, "27.072"},
+        {Qt::Key_5, Qt::AltModifier, "27.072"},
+        {Qt::Key_Minus, Qt::AltModifier | Qt::ShiftModifier, "27.072"},
+        {Qt::Key_X, Qt::MetaModifier, "27.072"},
+        {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier, "527.072"}, // AltGr types
+    };
+    TLMDMaskEdit *field = makeForm().relativeField(1);
+    for (const auto &c : cases) {
+        field->setText(QStringLiteral("0"));
+        field->setText(QStringLiteral("27.072"));
+        QTest::keyClick(field, c.key, c.modifiers);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.result))
+            << QKeySequence(QKeyCombination(c.modifiers, c.key)).toString().toStdString();
+    }
+    EXPECT_EQ(recorders->beeps, 0);
+}
+
 TEST_F(AdjustPanel, EveryWayToPasteObeysTheRules)
 {
     TLMDMaskEdit *field = makeForm().relativeField(2);

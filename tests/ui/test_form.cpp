@@ -4,6 +4,7 @@
 #include "bodies.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Example{"lone_minus_reads_as_zero", 6, "-", {"0.0", "0.0", "0.0", "0.0", "0.0", "-", "0.0",
                                                                      "0.0", "0.0", "0.0", "0.0"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, AFortyThousandCharacterWeightIsKeptWholeAndPropagates)
+{
+    TForm1 &f = makeForm();
+    const QString number = QStringLiteral("100.") + QString(39996, u'0');
+    f.moon->setFocus();
+    f.moon->selectAll();
+    QApplication::clipboard()->setText(number);
+    QTest::keyClick(f.moon, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(texts(), (QStringList{"16308.2", "171.1", "546.4", "602.4", number, "228.9", "1409.6", "557.2", "478.9",
+                                    "677.7", "24.7"}));
+    EXPECT_TRUE(recorders->errors.isEmpty());
+}
 
 TEST_F(FormTest, DeletingAllTextChangesNothingElse)
 {

@@ -107,6 +107,36 @@ TEST_F(FieldTest, ShortcutsAreNotTypedAndPasteIsNotFiltered)
     EXPECT_EQ(field.Value(), 0.0L);
 }
 
+TEST_F(FieldTest, KeepsANumberOfAnyLengthPastedOrSet)
+{
+    // Longer than the edit's own limit of 32,767 characters.
+    const QString number = QStringLiteral("100.") + QString(39996, u'0');
+    ASSERT_EQ(number.size(), 40000);
+    const struct {
+        const char *how;
+        std::function<void()> put;
+    } ways[] = {
+        {"pasted",
+         [&] {
+             field.selectAll();
+             QApplication::clipboard()->setText(number);
+             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"set", [&] { field.setText(number); }},
+    };
+    for (const auto &way : ways) {
+        start(QStringLiteral("0.0"));
+        way.put();
+        EXPECT_EQ(field.text(), number) << way.how;
+        EXPECT_EQ(seen, QStringList{number}) << way.how;
+        EXPECT_EQ(field.Value(), 100.0L) << way.how;
+        field.end(false);
+        QTest::keyClick(&field, Qt::Key_5);
+        EXPECT_EQ(field.text(), number + u'5') << way.how << ": typing goes on past the old limit";
+    }
+    EXPECT_EQ(recorders.beeps, 0);
+}
+
 // --- steps ----------------------------------------------------------------
 
 struct Step {

@@ -1,0 +1,389 @@
+// Every function without the mouse: the shortcuts of the window's buttons, and
+// the actions a screen reader finds on the spin buttons and the maker's link.
+#include "fixture.h"
+
+#include "bodies.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+using namespace plenora;
+using plenora::testing::FormTest;
+
+namespace {
+
+// A shown, active window, as a user meets it.
+class AccessTest : public FormTest {
+protected:
+    TForm1 &showForm()
+    {
+        TForm1 &f = makeForm();
+        f.showFirst();
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+
+    QStringList relativeTexts() const
+    {
+        QStringList out;
+        for (int tag = 1; tag <= 11; ++tag)
+            out << form->relativeField(tag)->text();
+        return out;
+    }
+
+    QStringList defaultRelativeTexts() const
+    {
+        QStringList out;
+        for (const Body &body : Bodies)
+            out << QString::fromLatin1(body.defaultText.data(), static_cast<qsizetype>(body.defaultText.size()));
+        return out;
+    }
+};
+
+const QStringList AllZero(11, QStringLiteral("0.0"));
+
+// The Moon stepped up from zero: 0.1, and every other body through Earth.
+const QStringList MoonSteppedUp{"16.2", "0.2", "0.5", "0.6", "0.1", "0.2", "1.4", "0.6", "0.5", "0.7", "0.0"};
+
+QAccessibleActionInterface *actionsOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->actionInterface() : nullptr;
+}
+
+// A reader that is listening while the window is built asks for widgets'
+// interfaces as they are made, and each one is kept for the widget's life.
+// First in this file: the first window of the process is the one at stake.
+TEST_F(AccessTest, KindsHoldWhenAReaderWatchesTheWindowBeingBuilt)
+{
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+    QAccessible::setActive(true);
+    TForm1 &f = makeForm();
+    for (int tag = 1; tag <= 11; ++tag) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.weightField(tag)->spinButton());
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button) << "tag " << tag;
+    }
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(f.Label4);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Kestrova"));
+    form.reset();
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(previous);
+}
+
+// --- shortcuts ------------------------------------------------------------
+
+enum class Focus { Exit, MoonWeight, EarthWeight, SunRelative, MarsRelative };
+
+struct Shortcut {
+    const char *name;
+    bool adjustShownBefore;
+    bool aboutShownBefore;
+    Focus focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool adjustShownAfter;
+    bool aboutShownAfter;
+    bool windowShownAfter;
+    bool relativeWeightsReset;
+};
+
+class ShortcutTable : public AccessTest, public ::testing::WithParamInterface<Shortcut> {};
+
+TEST_P(ShortcutTable, ActsAsItsButtonWithoutTypingOrSound)
+{
+    const Shortcut &c = GetParam();
+    TForm1 &f = showForm();
+    if (c.adjustShownBefore)
+        f.SpeedButton1->click();
+    if (c.aboutShownBefore)
+        f.SpeedButton2->click();
+    QLineEdit *focused = nullptr;
+    switch (c.focus) {
+    case Focus::Exit:
+        break;
+    case Focus::MoonWeight:
+        focused = f.moon;
+        break;
+    case Focus::EarthWeight:
+        focused = f.earth;
+        break;
+    case Focus::SunRelative:
+        focused = f.relativeField(1);
+        break;
+    case Focus::MarsRelative:
+        focused = f.relativeField(6);
+        break;
+    }
+    QWidget *target = focused ? static_cast<QWidget *>(focused) : f.Button1;
+    target->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    const bool relative = c.focus == Focus::SunRelative || c.focus == Focus::MarsRelative;
+    if (focused)
+        focused->setText(relative ? QStringLiteral("5") : QStringLiteral("12"));
+    const QStringList weightsBefore = texts();
+    const QString focusedBefore = focused ? focused->text() : QString();
+    const QStringList relativeBefore = relativeTexts();
+
+    QTest::keyClick(target, c.key, c.modifiers);
+
+    EXPECT_EQ(f.Panel4->isVisibleTo(&f), c.adjustShownAfter);
+    EXPECT_EQ(f.Panel3->isVisibleTo(&f), c.aboutShownAfter);
+    EXPECT_EQ(f.isVisible(), c.windowShownAfter);
+    EXPECT_EQ(relativeTexts(), c.relativeWeightsReset ? defaultRelativeTexts() : relativeBefore);
+    if (focused && !c.relativeWeightsReset) {
+        EXPECT_EQ(focused->text(), focusedBefore) << "a shortcut types nothing";
+    }
+    EXPECT_EQ(texts(), weightsBefore);
+    EXPECT_EQ(recorders->beeps, 0);
+    EXPECT_TRUE(recorders->errors.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(iniPath())) << "only OK saves";
+    for (QWidget *button : {f.SpeedButton1, f.SpeedButton2, f.SpeedButton4})
+        EXPECT_NE(QApplication::focusWidget(), button) << "the speed buttons take no focus";
+}
+
+constexpr auto Ctrl = Qt::ControlModifier;
+constexpr auto Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers None{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortcutTable,
+    ::testing::Values(
+        Shortcut{"ctrl_comma_on_exit_shows_adjust", false, false, Focus::Exit, Qt::Key_Comma, Ctrl, true, false, true,
+                 false},
+        Shortcut{"ctrl_comma_in_a_weight_field_shows_adjust", false, false, Focus::MoonWeight, Qt::Key_Comma, Ctrl,
+                 true, false, true, false},
+        Shortcut{"ctrl_comma_in_the_earth_field_shows_adjust", false, false, Focus::EarthWeight, Qt::Key_Comma, Ctrl,
+                 true, false, true, false},
+        Shortcut{"ctrl_comma_again_keeps_adjust_shown", true, false, Focus::MarsRelative, Qt::Key_Comma, Ctrl, true,
+                 false, true, false},
+        Shortcut{"f1_on_exit_shows_about", false, false, Focus::Exit, Qt::Key_F1, None, false, true, true, false},
+        Shortcut{"f1_in_a_weight_field_shows_about", false, false, Focus::MoonWeight, Qt::Key_F1, None, false, true,
+                 true, false},
+        Shortcut{"f1_again_hides_about", false, true, Focus::MoonWeight, Qt::Key_F1, None, false, false, true, false},
+        Shortcut{"f1_in_a_relative_field_leaves_adjust_shown", true, false, Focus::SunRelative, Qt::Key_F1, None,
+                 true, true, true, false},
+        Shortcut{"alt_r_in_a_relative_field_resets", true, false, Focus::MarsRelative, Qt::Key_R, Alt, true, false,
+                 true, true},
+        Shortcut{"alt_r_in_a_weight_field_resets_while_adjust_shows", true, false, Focus::MoonWeight, Qt::Key_R, Alt,
+                 true, false, true, true},
+        Shortcut{"alt_r_without_the_adjust_panel_resets_nothing", false, false, Focus::Exit, Qt::Key_R, Alt, false,
+                 false, true, false},
+        Shortcut{"escape_still_leaves_adjust_shown", true, false, Focus::SunRelative, Qt::Key_Escape, None, true,
+                 false, true, false},
+        Shortcut{"ctrl_q_on_exit_closes", false, false, Focus::Exit, Qt::Key_Q, Ctrl, false, false, false, false},
+        Shortcut{"ctrl_q_in_a_weight_field_closes", false, false, Focus::MoonWeight, Qt::Key_Q, Ctrl, false, false,
+                 false, false},
+        Shortcut{"ctrl_q_in_a_relative_field_closes", true, true, Focus::MarsRelative, Qt::Key_Q, Ctrl, true, true,
+                 false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AccessTest, AShortcutLeavesTheWindowLookingAsItsButtonsClickDoes)
+{
+    const struct {
+        const char *name;
+        bool adjustShown;
+        TSpeedButton *TForm1::*button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"Ctrl+,", false, &TForm1::SpeedButton1, Qt::Key_Comma, Qt::ControlModifier},
+        {"F1", false, &TForm1::SpeedButton2, Qt::Key_F1, {}},
+        {"Alt+R", true, &TForm1::SpeedButton4, Qt::Key_R, Qt::AltModifier},
+        {"Ctrl+, again", true, &TForm1::SpeedButton1, Qt::Key_Comma, Qt::ControlModifier},
+    };
+    for (const auto &c : cases) {
+        auto after = [&](bool byKey) {
+            TForm1 &f = showForm();
+            if (c.adjustShown)
+                f.SpeedButton1->click();
+            f.relativeField(3)->setText(QStringLiteral("7"));
+            f.moon->setFocus(Qt::OtherFocusReason);
+            QAbstractButton *button = f.*c.button;
+            if (byKey)
+                QTest::keyClick(f.moon, c.key, c.modifiers);
+            else
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            // The gradient title's smoothed edges differ a little from one
+            // window to the next of a process, keys or not: left out.
+            f.LMDLabelFill1->hide();
+            return f.grab().toImage();
+        };
+        const QImage clicked = after(false);
+        const QImage pressed = after(true);
+        EXPECT_FALSE(clicked.isNull()) << c.name;
+        EXPECT_TRUE(pressed == clicked) << c.name;
+    }
+}
+
+TEST_F(AccessTest, CtrlCommaFocusesTheFirstRelativeFieldAsAdjustDoes)
+{
+    TForm1 &f = showForm();
+    f.moon->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f.moon, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
+}
+
+TEST_F(AccessTest, EachButtonNamesItsShortcut)
+{
+    TForm1 &f = makeForm();
+    const struct {
+        QAbstractButton *button;
+        const char *hint;
+    } cases[] = {
+        {f.SpeedButton1, "Adjust the relative weights (Ctrl+,)"},
+        {f.SpeedButton2, "About Plenora (F1)"},
+        {f.SpeedButton4, "Reset the relative weights to their defaults (Alt+R)"},
+        {f.Button1, "Exit Plenora (Ctrl+Q)"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.button->toolTip(), QString::fromLatin1(c.hint)) << c.button->text().toStdString();
+        EXPECT_EQ(c.button->accessibleDescription(), QString::fromLatin1(c.hint)) << c.button->text().toStdString();
+        EXPECT_EQ(c.button->shortcut(), QKeySequence()) << "no mnemonic: the caption stays as it is";
+    }
+}
+
+// --- the spin buttons' actions ---------------------------------------------
+
+TEST_F(AccessTest, SpinButtonIsAButtonWithTwoStepActions)
+{
+    TForm1 &f = makeForm();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.moon->spinButton());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Step"));
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_EQ(iface->actionInterface()->actionNames(), (QStringList{"Step up", "Step down"}));
+    EXPECT_EQ(iface->parent()->object(), f.moon) << "a reader finds it inside its field";
+}
+
+struct StepAction {
+    const char *name;
+    int tag;
+    const char *before; // typed into the field first, if not empty
+    const char *action;
+    QPoint half; // where a click makes the same step
+};
+
+class StepActionTable : public AccessTest, public ::testing::WithParamInterface<StepAction> {};
+
+TEST_P(StepActionTable, StepsAndPropagatesExactlyAsAClickOnItsHalf)
+{
+    const StepAction &c = GetParam();
+    // The same window twice: one stepped by a click, one by the action.
+    auto stepped = [&](bool byAction) {
+        TForm1 &f = showForm();
+        TRxSpinEdit *field = f.weightField(c.tag);
+        if (*c.before) {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(c.before));
+        }
+        if (byAction) {
+            QAccessibleActionInterface *actions = actionsOf(field->spinButton());
+            EXPECT_NE(actions, nullptr);
+            if (actions)
+                actions->doAction(QString::fromLatin1(c.action));
+            QCoreApplication::processEvents();
+        } else {
+            QTest::mouseClick(field->spinButton(), Qt::LeftButton, {}, c.half);
+        }
+        return texts();
+    };
+    const QStringList clicked = stepped(false);
+    const QStringList invoked = stepped(true);
+    EXPECT_EQ(invoked, clicked);
+    EXPECT_NE(invoked, AllZero) << "the step and its propagation took place";
+    EXPECT_TRUE(recorders->errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StepActionTable,
+                         ::testing::Values(StepAction{"moon_up_from_zero", 5, "", "Step up", {4, 4}},
+                                           StepAction{"moon_down_from_100", 5, "100", "Step down", {12, 12}},
+                                           StepAction{"earth_up_from_60", 4, "60", "Step up", {4, 4}},
+                                           StepAction{"sun_down_from_zero", 1, "", "Step down", {12, 12}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AccessTest, StepUpOnTheMoonGivesTheOtherWeights)
+{
+    TForm1 &f = makeForm();
+    actionsOf(f.moon->spinButton())->doAction(QStringLiteral("Step up"));
+    EXPECT_EQ(f.moon->text(), QStringLiteral("0.0")) << "the step waits for the reader's call to return";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(), MoonSteppedUp);
+}
+
+TEST_F(AccessTest, StepActionKeepsTheFocusWhereItIs)
+{
+    TForm1 &f = showForm();
+    actionsOf(f.moon->spinButton())->doAction(QStringLiteral("Step down"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.moon->text(), QStringLiteral("-0.1"));
+    EXPECT_EQ(QApplication::focusWidget(), f.Button1);
+}
+
+TEST_F(AccessTest, UnknownActionStepsNothing)
+{
+    TForm1 &f = makeForm();
+    actionsOf(f.moon->spinButton())->doAction(QAccessibleActionInterface::pressAction());
+    actionsOf(f.moon->spinButton())->doAction(QStringLiteral("step up"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(), AllZero);
+}
+
+TEST_F(AccessTest, StepActionFailureGoesToTheReport)
+{
+    writeIni("[RelativeWeights]\nmars=red\n");
+    TForm1 &f = makeForm();
+    actionsOf(f.mars->spinButton())->doAction(QStringLiteral("Step up"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.mars->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("'red' is not a valid floating point value.")});
+    EXPECT_FALSE(f.mars->spinButton()->repeatTimer()->isActive());
+}
+
+// --- the maker's link -------------------------------------------------------
+
+TEST_F(AccessTest, MakersNameIsALinkWhosePressOpensWhatItsClickOpens)
+{
+    TForm1 &f = showForm();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.Label4);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Link);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Kestrova"));
+    EXPECT_TRUE(iface->state().linked);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_EQ(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorders->opened.isEmpty()) << "hidden with its panel, the name takes no click";
+
+    f.SpeedButton2->click();
+    ASSERT_TRUE(f.Label4->isVisible());
+    QTest::mouseClick(f.Label4, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(recorders->opened.size(), 1);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(recorders->opened.size(), 1) << "opened once the reader's call has returned";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorders->opened.size(), 2);
+    EXPECT_EQ(recorders->opened.at(1), recorders->opened.at(0));
+    EXPECT_EQ(recorders->opened.at(1), QUrl(QStringLiteral("https://kestrova.example.com/")));
+    EXPECT_TRUE(f.Panel3->isVisible()) << "the panel stays as a click leaves it";
+}
+
+TEST_F(AccessTest, OtherAboutLabelsAreNoLinks)
+{
+    TForm1 &f = makeForm();
+    for (QWidget *label : std::initializer_list<QWidget *>{f.RxLabel1, f.Label3, f.Label5}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_NE(iface->role(), QAccessible::Link) << label->objectName().toStdString();
+    }
+}
+
+} // namespace
