@@ -2,6 +2,7 @@
 
 #include "boundary.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -145,6 +146,19 @@ int DevicePixels::y(int unit) const
     return qRound(unit * ratio_ + originY_) - top_;
 }
 
+int pictureDensity()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
+}
+
+QString pictureResource(const QString &name, int density)
+{
+    if (density == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + QStringLiteral("@%1x").arg(density) + name.mid(dot);
+}
+
 TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -174,6 +188,10 @@ void TImage::paintEvent(QPaintEvent *)
     if (picture_.isNull())
         return;
     QPainter p(this);
+    // Between densities (a 2x picture at 150%), scaled smoothly rather than by
+    // repeating or dropping pixels.
+    if (picture_.devicePixelRatio() != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QPoint(0, 0), picture_);
 }
 

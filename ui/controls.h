@@ -75,7 +75,15 @@ private:
     int left_ = 0, top_ = 0;
 };
 
-// A picture shown at its natural size from the top-left corner.
+// How many pixels the pictures are drawn with to each of theirs: 2 where any
+// screen has more than one device pixel to a unit, else 1.
+int pictureDensity();
+// The resource of a picture drawn at that density: ":/main@2x.jpg" for
+// ":/main.jpg" at 2, the name itself at 1.
+QString pictureResource(const QString &name, int density);
+
+// A picture shown at its natural size (in units, whatever its density) from
+// the top-left corner.
 class TImage : public QWidget {
     Q_OBJECT
 

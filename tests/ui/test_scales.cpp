@@ -156,6 +156,46 @@ TEST_F(ScaleTest, RunsAtTheScaleAsked)
     EXPECT_EQ(grab.size(), QSize(qRound(507 * expectedScale()), qRound(438 * expectedScale())));
 }
 
+// Above 100% the pictures are their drawings at twice the density, keeping
+// their size in the layout's pixels; the about picture still waits for its
+// panel to be shown.
+TEST_F(ScaleTest, PicturesAtTheDensityOfTheScale)
+{
+    TForm1 &f = makeForm();
+    const qreal density = expectedScale() > 1 ? 2 : 1;
+    const QImage &main = f.Image2->picture();
+    EXPECT_EQ(main.devicePixelRatio(), density);
+    EXPECT_EQ(main.size(), QSize(500, 400) * density);
+    EXPECT_EQ(main.deviceIndependentSize(), QSizeF(500, 400));
+    EXPECT_TRUE(f.Image1->picture().isNull());
+    f.showFirst();
+    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    const QImage &about = f.Image1->picture();
+    EXPECT_EQ(about.devicePixelRatio(), density);
+    EXPECT_EQ(about.size(), QSize(306, 217) * density);
+
+    // Shown, a picture pixel covers as many device pixels as a unit does:
+    // the Moon's name lies in its box, nothing white in a band around it.
+    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    const QImage grab = f.grab().toImage();
+    const qreal ratio = f.devicePixelRatioF();
+    const QPoint origin = f.Image2->mapTo(&f, QPoint(0, 0));
+    const auto whites = [&](QRect units) {
+        const QRect r = units.translated(origin);
+        int count = 0;
+        for (int y = qRound(r.top() * ratio); y < qRound((r.bottom() + 1) * ratio); ++y) {
+            for (int x = qRound(r.left() * ratio); x < qRound((r.right() + 1) * ratio); ++x) {
+                const QRgb c = grab.pixel(x, y);
+                count += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+            }
+        }
+        return count;
+    };
+    const QRect moonName(QPoint(171, 66), QPoint(215, 78));
+    EXPECT_GE(whites(moonName), 20 * ratio * ratio);
+    EXPECT_EQ(whites(moonName.adjusted(-4, -4, 4, 4)) - whites(moonName.adjusted(-1, -1, 1, 1)), 0);
+}
+
 TEST_F(ScaleTest, WeightFieldsHaveWholeBordersAndSpinButtons)
 {
     TForm1 &f = makeForm();
