@@ -492,12 +492,20 @@ INSTANTIATE_TEST_SUITE_P(Bodies, DenseMainPictureName, testing::ValuesIn(kNames)
                          [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 struct DenseCase {
+    const char* what;
     const char* single;
     const char* dense;
     QSize size;
-    // Limits of the mean and the largest difference of 8 x 8 block means.
+    // Limits of the mean and the largest difference of 8 x 8 block means, a
+    // few times what compression and the sharper 2x edges give; a body or a
+    // name a pixel out of place gives tens.
     double mean, max;
 };
+
+void PrintTo(const DenseCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class DensePicture : public testing::TestWithParam<DenseCase> {};
 
@@ -511,16 +519,14 @@ TEST_P(DensePicture, ScaledDownMatchesTheSingleOne)
     ASSERT_EQ(single.size(), c.size);
     ASSERT_EQ(dense.size(), c.size * 2);
     const Difference d = blockDifference(single, dense, 8);
-    EXPECT_LT(d.mean, c.mean);
-    EXPECT_LT(d.max, c.max);
+    EXPECT_LT(d.mean, c.mean) << "largest block difference " << d.max;
+    EXPECT_LT(d.max, c.max) << "mean block difference " << d.mean;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DensePicture,
-                         testing::Values(DenseCase{"main.jpg", "main@2x.jpg", {500, 400}, 2.0, 40.0},
-                                         DenseCase{"about.gif", "about@2x.gif", {306, 217}, 2.0, 40.0}),
-                         [](const testing::TestParamInfo<DenseCase>& info) {
-                             return std::string(info.param.single).substr(0, 4);
-                         });
+                         testing::Values(DenseCase{"main", "main.jpg", "main@2x.jpg", {500, 400}, 1.0, 12.0},
+                                         DenseCase{"about", "about.gif", "about@2x.gif", {306, 217}, 1.0, 12.0}),
+                         [](const testing::TestParamInfo<DenseCase>& info) { return std::string(info.param.what); });
 
 TEST(DenseAboutPicture, SameColoursAndPlainAreas)
 {
