@@ -31,29 +31,33 @@ const QRect kBox(35, 160, 262, 48);   // x 35..296, y 160..207
 constexpr PixelBox kTitleInk{167, 28, 285, 46};
 
 // The raised frame: two-pixel bands, light along the top and left edges,
-// dark along the bottom and right, meeting on the diagonals.
-void drawBevel(QImage* image)
+// dark along the bottom and right, meeting on the diagonals. Drawn in the
+// image's own pixels, so at k pixels to a picture pixel the bands are 2k wide.
+void drawBevel(QImage* image, int k)
 {
     static constexpr int light[] = {255, 234, 212};
     static constexpr int dark[] = {48, 96, 140};
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const int dl = x, dt = y, dr = kWidth - 1 - x, db = kHeight - 1 - y;
+    const int width = image->width(), height = image->height();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int dl = x, dt = y, dr = width - 1 - x, db = height - 1 - y;
             const int nearTopLeft = std::min(dl, dt), nearBottomRight = std::min(dr, db);
             const int m = std::min(nearTopLeft, nearBottomRight);
-            if (m >= kBevel)
+            if (m >= kBevel * k)
                 continue;
             const bool lit = nearTopLeft < nearBottomRight || (nearTopLeft == nearBottomRight && dl == m);
-            const int v = lit ? light[m / 2] : dark[m / 2];
+            const int v = lit ? light[m / (2 * k)] : dark[m / (2 * k)];
             image->setPixel(x, y, qRgb(v, v, v));
         }
     }
 }
 
 // The maker's name down the strip, one italic capital under another.
-bool drawStrip(QImage* image, QString* error)
+bool drawStrip(QImage* image, int k, QString* error)
 {
     QPainter p(image);
+    if (k != 1)
+        p.scale(k, k);
     p.fillRect(kStrip, QColor::fromRgb(kTeal));
     QFont font;
     if (!serifFont(true, true, &font, error))
@@ -87,7 +91,7 @@ bool drawStrip(QImage* image, QString* error)
     return true;
 }
 
-bool drawTitle(QImage* image, QString* error)
+bool drawTitle(QImage* image, int k, QString* error)
 {
     QFont font;
     if (!serifFont(true, false, &font, error))
@@ -104,13 +108,15 @@ bool drawTitle(QImage* image, QString* error)
         const double extra = (area.width() / (s * stretch) - ink.width()) / (title.size() - 1);
         font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(0.0, font.letterSpacing() + extra));
     }
-    const QPainterPath path = fitText(title, font, area, stretch);
+    QPainterPath path = fitText(title, font, area, stretch);
+    if (k != 1)
+        path = QTransform::fromScale(k, k).map(path);
     QPainter p(image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(path, QColor::fromRgb(kDarkRed));
     const QRect reach = inkBounds(path, image->size(), 0);
-    if (reach.left() < kTitleInk.x0 || reach.right() > kTitleInk.x1 || reach.top() < kTitleInk.y0 ||
-        reach.bottom() > kTitleInk.y1) {
+    if (reach.left() < kTitleInk.x0 * k || reach.right() > (kTitleInk.x1 + 1) * k - 1 ||
+        reach.top() < kTitleInk.y0 * k || reach.bottom() > (kTitleInk.y1 + 1) * k - 1) {
         *error = QStringLiteral("the title spills out of its place");
         return false;
     }
@@ -208,15 +214,19 @@ QPainterPath shadowOf(const QPainterPath& figure, double groundY)
     return lay.map(figure);
 }
 
-QImage drawPhoto()
+// Drawn in picture pixels onto k image pixels to each; softened and grained
+// in image pixels.
+QImage drawPhoto(int k)
 {
     const int w = kPhoto.width(), h = kPhoto.height();
     constexpr double horizon = 62;
-    QImage photo(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage photo(w * k, h * k, QImage::Format_ARGB32_Premultiplied);
     photo.fill(Qt::black);
     Rng rng(0xbeac4U);
     QPainter p(&photo);
     p.setRenderHint(QPainter::Antialiasing);
+    if (k != 1)
+        p.scale(k, k);
 
     QLinearGradient sky(0, 0, 0, horizon);
     sky.setColorAt(0, grey(124));
@@ -332,17 +342,17 @@ QImage drawPhoto()
 
     // Softened like a lens would, then to grey with film grain and a gentle vignette.
     auto sample = [&](int x, int y) {
-        return static_cast<double>(qRed(photo.pixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1))));
+        return static_cast<double>(qRed(photo.pixel(std::clamp(x, 0, w * k - 1), std::clamp(y, 0, h * k - 1))));
     };
-    QImage out(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    QImage out(w * k, h * k, QImage::Format_RGB32);
+    for (int y = 0; y < h * k; ++y) {
+        for (int x = 0; x < w * k; ++x) {
             double v = 4 * sample(x, y);
             v += 2 * (sample(x - 1, y) + sample(x + 1, y) + sample(x, y - 1) + sample(x, y + 1));
             v += sample(x - 1, y - 1) + sample(x + 1, y - 1) + sample(x - 1, y + 1) + sample(x + 1, y + 1);
             v /= 16.0;
-            const double grain = (rng.unit() + rng.unit() - 1.0) * (y > 92 ? 11.0 : 6.0);
-            const double dx = (x + 0.5) / w - 0.5, dy = (y + 0.5) / h - 0.5;
+            const double grain = (rng.unit() + rng.unit() - 1.0) * (y / k > 92 ? 11.0 : 6.0);
+            const double dx = (x + 0.5) / (w * k) - 0.5, dy = (y + 0.5) / (h * k) - 0.5;
             const double vignette = 1.0 - 0.5 * (dx * dx + dy * dy);
             const int g = static_cast<int>(std::lround(std::clamp(v * vignette + grain, 0.0, 255.0)));
             out.setPixel(x, y, qRgb(g, g, g));
@@ -403,40 +413,39 @@ int nearest(const std::vector<QRgb>& palette, QRgb c)
 
 }  // namespace
 
-bool drawAboutPicture(QImage* out, QString* error)
+bool drawAboutPicture(QImage* out, QString* error, int k)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kWidth * k, kHeight * k, QImage::Format_RGB32);
     image.fill(kCard);
-    drawBevel(&image);
-    if (!drawStrip(&image, error))
+    drawBevel(&image, k);
+    if (!drawStrip(&image, k, error))
         return false;
     {
         QPainter p(&image);
-        p.drawImage(kPhoto.topLeft(), drawPhoto());
-        p.setPen(grey(28));
-        p.drawRect(kPhoto.adjusted(0, 0, -1, -1));
-        // The caption box is sunken: dark above and left, light below and right.
-        const QRect r = kBox;
+        p.drawImage(kPhoto.topLeft() * k, drawPhoto(k));
+        if (k != 1)
+            p.scale(k, k);
+        // One-pixel lines filled, not stroked, so they stay whole at any k.
         auto frame = [&](const QRect& f, int topLeft, int bottomRight) {
-            p.setPen(grey(topLeft));
-            p.drawLine(f.topLeft(), f.topRight());
-            p.drawLine(f.topLeft(), f.bottomLeft());
-            p.setPen(grey(bottomRight));
-            p.drawLine(f.bottomLeft(), f.bottomRight());
-            p.drawLine(f.topRight(), f.bottomRight());
+            p.fillRect(QRect(f.topLeft(), QSize(f.width(), 1)), grey(topLeft));
+            p.fillRect(QRect(f.topLeft(), QSize(1, f.height())), grey(topLeft));
+            p.fillRect(QRect(f.bottomLeft(), QSize(f.width(), 1)), grey(bottomRight));
+            p.fillRect(QRect(f.topRight(), QSize(1, f.height())), grey(bottomRight));
         };
-        frame(r, 128, 255);
-        frame(r.adjusted(1, 1, -1, -1), 72, 223);
+        frame(kPhoto, 28, 28);
+        // The caption box is sunken: dark above and left, light below and right.
+        frame(kBox, 128, 255);
+        frame(kBox.adjusted(1, 1, -1, -1), 72, 223);
     }
-    if (!drawTitle(&image, error))
+    if (!drawTitle(&image, k, error))
         return false;
 
     const std::vector<QRgb> palette = aboutPalette();
     QImage indexed(image.size(), QImage::Format_Indexed8);
     indexed.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
     std::map<QRgb, int> cache;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y) | 0xff000000U;
             auto it = cache.find(c);
             if (it == cache.end())
@@ -444,7 +453,7 @@ bool drawAboutPicture(QImage* out, QString* error)
             indexed.setPixel(x, y, static_cast<uint>(it->second));
         }
     }
-    if (indexed.pixel(250, 120) != kCard || indexed.pixel(22, 12) != kTeal) {
+    if (indexed.pixel(250 * k, 120 * k) != kCard || indexed.pixel(22 * k, 12 * k) != kTeal) {
         *error = QStringLiteral("the about picture lost its key colours");
         return false;
     }

@@ -1,5 +1,6 @@
 // draw_assets OUTDIR: draws Plenora's pictures and writes main.jpg,
-// about.gif, icon.png and plenora.ico into OUTDIR. Each file is read back
+// about.gif, icon.png and plenora.ico into OUTDIR, and the two pictures
+// drawn again at twice the density as main@2x.jpg and about@2x.gif. Each file is read back
 // and checked, so a bad picture never gets written silently.
 #include "paint_util.h"
 
@@ -42,12 +43,18 @@ bool sameImages(const QImage& a, const QImage& b)
            a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-bool writeMain(const QDir& dir, QString* error)
+// The file name of a picture drawn at `scale` pixels to each of its own.
+QString scaledName(const QString& base, const QString& suffix, int scale)
+{
+    return scale == 1 ? base + suffix : QStringLiteral("%1@%2x%3").arg(base).arg(scale).arg(suffix);
+}
+
+bool writeMain(const QDir& dir, QString* error, int scale = 1)
 {
     QImage picture;
-    if (!drawMainPicture(&picture, error))
+    if (!drawMainPicture(&picture, error, scale))
         return false;
-    const QString path = dir.filePath(QStringLiteral("main.jpg"));
+    const QString path = dir.filePath(scaledName(QStringLiteral("main"), QStringLiteral(".jpg"), scale));
     QImageWriter writer(path, "jpg");
     writer.setQuality(92);
     writer.setProgressiveScanWrite(false);
@@ -61,15 +68,15 @@ bool writeMain(const QDir& dir, QString* error)
         *error = QStringLiteral("%1 is not a baseline JPEG").arg(path);
         return false;
     }
-    return checkMainPicture(QImage(path), error);
+    return checkMainPicture(QImage(path), error, scale);
 }
 
-bool writeAbout(const QDir& dir, QString* error)
+bool writeAbout(const QDir& dir, QString* error, int scale = 1)
 {
     QImage picture;
-    if (!drawAboutPicture(&picture, error))
+    if (!drawAboutPicture(&picture, error, scale))
         return false;
-    const QString path = dir.filePath(QStringLiteral("about.gif"));
+    const QString path = dir.filePath(scaledName(QStringLiteral("about"), QStringLiteral(".gif"), scale));
     if (!writeGif(picture, path, error))
         return false;
     QFile file(path);
@@ -129,7 +136,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QString error;
-    if (!writeMain(dir, &error) || !writeAbout(dir, &error) || !writeIcon(dir, &error)) {
+    if (!writeMain(dir, &error) || !writeAbout(dir, &error) || !writeIcon(dir, &error) ||
+        !writeMain(dir, &error, 2) || !writeAbout(dir, &error, 2)) {
         std::fprintf(stderr, "draw_assets: %s\n", qPrintable(error));
         return 1;
     }

@@ -57,22 +57,32 @@ double sq(double v)
     return v * v;
 }
 
+// `scale` device pixels to a picture pixel: the whole picture is drawn again
+// at that density, all positions and sizes given in picture pixels.
 class Canvas {
 public:
-    Canvas() : pixels_(static_cast<std::size_t>(kWidth) * kHeight) {}
-    Rgb& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * kWidth + x]; }
+    explicit Canvas(int scale)
+        : scale_(scale), width_(kWidth * scale), height_(kHeight * scale),
+          pixels_(static_cast<std::size_t>(width_) * height_)
+    {
+    }
+    int scale() const { return scale_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rgb& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     QImage toImage() const
     {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kHeight; ++y) {
+        QImage image(width_, height_, QImage::Format_RGB32);
+        for (int y = 0; y < height_; ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < kWidth; ++x)
-                row[x] = toQRgb(pixels_[static_cast<std::size_t>(y) * kWidth + x]);
+            for (int x = 0; x < width_; ++x)
+                row[x] = toQRgb(pixels_[static_cast<std::size_t>(y) * width_ + x]);
         }
         return image;
     }
 
 private:
+    int scale_, width_, height_;
     std::vector<Rgb> pixels_;
 };
 
@@ -159,13 +169,14 @@ Rgb coronaColour(double d)
 // Draws the Sun; returns false if any of it lands past the allowed corner.
 bool drawSun(Canvas& canvas, QString* error)
 {
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const double cx = x + 0.5, cy = y + 0.5;
+    const int k = canvas.scale();
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const double cx = (x + 0.5) / k, cy = (y + 0.5) / k;
             const double d = std::hypot(cx - kSunX, cy - kSunY);
             if (d >= kGlowRadius)
                 continue;
-            if (x > kSunMaxX || y > kSunMaxY) {
+            if (x / k > kSunMaxX || y / k > kSunMaxY) {
                 *error = QStringLiteral("the Sun reaches pixel (%1,%2)").arg(x).arg(y);
                 return false;
             }
@@ -181,7 +192,7 @@ bool drawSun(Canvas& canvas, QString* error)
             Rgb sum;
             for (int sy = 0; sy < 4; ++sy) {
                 for (int sx = 0; sx < 4; ++sx) {
-                    const double qx = x + (sx + 0.5) / 4.0, qy = y + (sy + 0.5) / 4.0;
+                    const double qx = (x + (sx + 0.5) / 4.0) / k, qy = (y + (sy + 0.5) / 4.0) / k;
                     const double dq = std::hypot(qx - kSunX, qy - kSunY);
                     const Rgb c = dq < kSunRadius ? sunDisc(qx, qy, dq) : mix(px, coronaColour(dq), coronaAlpha(qx, qy, dq));
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
@@ -245,12 +256,17 @@ bool inTitleCorner(double x, double y, double margin)
     return x > kTitleCorner.x0 - margin && x < kTitleCorner.x1 + margin && y > kTitleCorner.y0 - margin;
 }
 
+// x, y and sigma in picture pixels.
 void splat(Canvas& canvas, double x, double y, Rgb colour, double peak, double sigma)
 {
+    const int k = canvas.scale();
+    x *= k;
+    y *= k;
+    sigma *= k;
     const int radius = static_cast<int>(std::ceil(sigma * 3.0));
     for (int py = static_cast<int>(y) - radius; py <= static_cast<int>(y) + radius; ++py) {
         for (int px = static_cast<int>(x) - radius; px <= static_cast<int>(x) + radius; ++px) {
-            if (px < 0 || py < 0 || px >= kWidth || py >= kHeight)
+            if (px < 0 || py < 0 || px >= canvas.width() || py >= canvas.height())
                 continue;
             const double d2 = sq(px + 0.5 - x) + sq(py + 0.5 - y);
             const double k = peak * std::exp(-d2 / (2 * sigma * sigma));
@@ -315,13 +331,15 @@ void drawStars(Canvas& canvas)
 
 // Each name is drawn on its own layer first, so the check sees only text:
 // no near-white ink outside its box, none at all in any field box.
-bool drawNames(QImage* image, QString* error)
+bool drawNames(QImage* image, int k, QString* error)
 {
     QFont font;
     if (!serifFont(true, false, &font, error))
         return false;
     for (const NameSlot& slot : kSlots) {
-        const QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
+        QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
+        if (k != 1)
+            path = QTransform::fromScale(k, k).map(path);
         QImage layer(image->size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         {
@@ -329,7 +347,7 @@ bool drawNames(QImage* image, QString* error)
             p.setRenderHint(QPainter::Antialiasing);
             p.fillPath(path, Qt::white);
         }
-        int inked = 0, left = kWidth, right = -1;
+        int inked = 0, left = layer.width(), right = -1;
         for (int y = 0; y < layer.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
             for (int x = 0; x < layer.width(); ++x) {
@@ -337,7 +355,7 @@ bool drawNames(QImage* image, QString* error)
                 if (a == 0)
                     continue;
                 for (const NameSlot& other : kSlots) {
-                    if (other.fieldBox.contains(x, y)) {
+                    if (other.fieldBox.contains(x / k, y / k)) {
                         *error = QStringLiteral("%1: ink in the %2 field at (%3,%4)")
                                      .arg(slot.name, other.name).arg(x).arg(y);
                         return false;
@@ -345,7 +363,7 @@ bool drawNames(QImage* image, QString* error)
                 }
                 if (a <= 200)
                     continue;
-                if (!slot.nameBox.contains(x, y)) {
+                if (!slot.nameBox.contains(x / k, y / k)) {
                     *error = QStringLiteral("%1: white ink outside its box at (%2,%3)").arg(slot.name).arg(x).arg(y);
                     return false;
                 }
@@ -354,7 +372,7 @@ bool drawNames(QImage* image, QString* error)
                 right = std::max(right, x);
             }
         }
-        if (inked < 20 || right - left + 1 < slot.nameBox.width() * 8 / 10) {
+        if (inked < 20 || right - left + 1 < slot.nameBox.width() * k * 8 / 10) {
             *error = QStringLiteral("%1: the name does not fill its box").arg(slot.name);
             return false;
         }
@@ -364,13 +382,14 @@ bool drawNames(QImage* image, QString* error)
     return true;
 }
 
-void drawBand(QImage* image)
+void drawBand(QImage* image, int k)
 {
-    for (int y = kBandTop; y < kHeight; ++y) {
-        const double t = static_cast<double>(y - kBandTop) / (kHeight - 1 - kBandTop);
+    for (int y = kBandTop * k; y < kHeight * k; ++y) {
+        // From the first row's centre to the last one's, in picture pixels.
+        const double t = ((y + 0.5) / k - 0.5 - kBandTop) / (kHeight - 1 - kBandTop);
         const QRgb c = toQRgb(mix({255, 194, 22}, {242, 150, 12}, t));
         auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
-        std::fill(row, row + kWidth, c);
+        std::fill(row, row + image->width(), c);
     }
 }
 
@@ -386,7 +405,7 @@ bool inAnyNameBox(int x, int y)
 
 }  // namespace
 
-bool drawMainPicture(QImage* out, QString* error)
+bool drawMainPicture(QImage* out, QString* error, int scale)
 {
     for (const Body& b : kBodies) {
         const QRectF bounds = bodyBounds(b);
@@ -399,32 +418,32 @@ bool drawMainPicture(QImage* out, QString* error)
             }
         }
     }
-    Canvas canvas;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x)
-            canvas.at(x, y) = milkyWay(x + 0.5, y + 0.5);
+    Canvas canvas(scale);
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x)
+            canvas.at(x, y) = milkyWay((x + 0.5) / scale, (y + 0.5) / scale);
     }
     if (!drawSun(canvas, error))
         return false;
     drawStars(canvas);
     QImage image = canvas.toImage();
     for (const Body& b : kBodies) {
-        drawRingHalf(&image, b, false);
-        drawBall(&image, b, QPointF(kSunX, kSunY));
-        drawRingHalf(&image, b, true);
+        drawRingHalf(&image, b, false, scale);
+        drawBall(&image, b, QPointF(kSunX, kSunY), scale);
+        drawRingHalf(&image, b, true, scale);
     }
-    drawBand(&image);
-    if (!drawNames(&image, error))
+    drawBand(&image, scale);
+    if (!drawNames(&image, scale, error))
         return false;
     *out = image;
     return true;
 }
 
 // The checks the committed picture must pass after JPEG compression.
-bool checkMainPicture(const QImage& decoded, QString* error)
+bool checkMainPicture(const QImage& decoded, QString* error, int k)
 {
     const QImage img = decoded.convertToFormat(QImage::Format_RGB32);
-    if (img.size() != QSize(kWidth, kHeight)) {
+    if (img.size() != QSize(kWidth * k, kHeight * k)) {
         *error = QStringLiteral("main picture has the wrong size");
         return false;
     }
@@ -434,11 +453,11 @@ bool checkMainPicture(const QImage& decoded, QString* error)
     };
     for (const NameSlot& s : kSlots) {
         int inName = 0, inField = 0;
-        for (int y = s.nameBox.y0; y <= s.nameBox.y1; ++y)
-            for (int x = s.nameBox.x0; x <= s.nameBox.x1; ++x)
+        for (int y = s.nameBox.y0 * k; y < (s.nameBox.y1 + 1) * k; ++y)
+            for (int x = s.nameBox.x0 * k; x < (s.nameBox.x1 + 1) * k; ++x)
                 inName += nearWhite(x, y);
-        for (int y = s.fieldBox.y0; y <= s.fieldBox.y1; ++y)
-            for (int x = s.fieldBox.x0; x <= s.fieldBox.x1; ++x)
+        for (int y = s.fieldBox.y0 * k; y < (s.fieldBox.y1 + 1) * k; ++y)
+            for (int x = s.fieldBox.x0 * k; x < (s.fieldBox.x1 + 1) * k; ++x)
                 inField += nearWhite(x, y);
         if (inName < 20 || inField > 0) {
             *error = QStringLiteral("%1: %2 white pixels in the name box, %3 in the field box")
@@ -446,8 +465,8 @@ bool checkMainPicture(const QImage& decoded, QString* error)
             return false;
         }
     }
-    for (int y = kBandTop; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = kBandTop * k; y < kHeight * k; ++y) {
+        for (int x = 0; x < kWidth * k; ++x) {
             const QRgb c = img.pixel(x, y);
             if (qRed(c) <= 200 || qGreen(c) <= 100 || qGreen(c) >= 220 || qBlue(c) >= 90) {
                 *error = QStringLiteral("band pixel (%1,%2) is not yellow-orange").arg(x).arg(y);
@@ -455,10 +474,11 @@ bool checkMainPicture(const QImage& decoded, QString* error)
             }
         }
     }
-    for (int y = 0; y < kBandTop; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const bool outside = (x > kSunMaxX && y <= 50) || (y > kSunMaxY && x <= 30);
-            if (outside && !inAnyNameBox(x, y) && sunColoured(img.pixel(x, y))) {
+    for (int y = 0; y < kBandTop * k; ++y) {
+        for (int x = 0; x < kWidth * k; ++x) {
+            const int px = x / k, py = y / k;
+            const bool outside = (px > kSunMaxX && py <= 50) || (py > kSunMaxY && px <= 30);
+            if (outside && !inAnyNameBox(px, py) && sunColoured(img.pixel(x, y))) {
                 *error = QStringLiteral("Sun colour at (%1,%2)").arg(x).arg(y);
                 return false;
             }

@@ -61,9 +61,10 @@ QPainterPath fitText(const QString& text, const QFont& font, const QRectF& area,
 // Where anti-aliased pixels of the drawn path reach: alpha > threshold.
 QRect inkBounds(const QPainterPath& path, QSize canvas, int threshold);
 
-bool drawMainPicture(QImage* out, QString* error);
-bool checkMainPicture(const QImage& decoded, QString* error);
-bool drawAboutPicture(QImage* out, QString* error);
+// `scale` draws a picture again at that many pixels to each of its own.
+bool drawMainPicture(QImage* out, QString* error, int scale = 1);
+bool checkMainPicture(const QImage& decoded, QString* error, int scale = 1);
+bool drawAboutPicture(QImage* out, QString* error, int scale = 1);
 bool writeGif(const QImage& image, const QString& path, QString* error);
 QImage drawIcon();
 // The same icon drawn for another size of the desktop's icon theme.

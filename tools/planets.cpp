@@ -142,10 +142,12 @@ QRectF bodyBounds(const Body& b)
     return QRectF(b.x - halfW - 1, b.y - halfH - 1, 2 * halfW + 2, 2 * halfH + 2);
 }
 
-void drawRingHalf(QImage* image, const Body& b, bool front)
+void drawRingHalf(QImage* image, const Body& b, bool front, int density)
 {
     QPainter p(image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (density != 1)
+        p.scale(density, density);
     p.translate(b.x, b.y);
     p.rotate(b.tilt);
     // Seen from a little above the ring plane, the far half lies above the ball.
@@ -169,8 +171,14 @@ void drawRingHalf(QImage* image, const Body& b, bool front)
 }
 
 // 4 x 4 samples a pixel give the limb a clean edge.
-void drawBall(QImage* image, const Body& b, QPointF sun)
+void drawBall(QImage* image, const Body& picturePlace, QPointF sun, int density)
 {
+    // Rendered pixel by pixel, so in the image's own pixels.
+    Body b = picturePlace;
+    b.x *= density;
+    b.y *= density;
+    b.r *= density;
+    sun *= density;
     double lx = sun.x() - b.x, ly = sun.y() - b.y;
     const double len = std::hypot(lx, ly);
     lx = lx / len * 0.78;

@@ -54,8 +54,9 @@ double reach(const Body& b);
 // The rectangle a body and its rings cover.
 QRectF bodyBounds(const Body& b);
 // Rings are drawn in two halves: the far one before the ball, the near one after.
-void drawRingHalf(QImage* image, const Body& b, bool front);
+// `density` is the image's pixels to a picture pixel; b and sun are in picture pixels.
+void drawRingHalf(QImage* image, const Body& b, bool front, int density = 1);
 // Renders the ball lit from the direction of `sun`.
-void drawBall(QImage* image, const Body& b, QPointF sun);
+void drawBall(QImage* image, const Body& b, QPointF sun, int density = 1);
 
 }  // namespace assets

@@ -111,11 +111,14 @@ void TForm1::buildLayout()
 void TForm1::loadPicture()
 {
     guarded([this] {
-        QFile file(QStringLiteral(":/main.jpg"));
+        const int density = pictureDensity();
+        QFile file(pictureResource(QStringLiteral(":/main.jpg"), density));
         QByteArray data;
         if (file.open(QIODevice::ReadOnly))
             data = file.readAll();
-        Image2->setPicture(decodeJpeg(data));
+        QImage picture = decodeJpeg(data);
+        picture.setDevicePixelRatio(density);
+        Image2->setPicture(picture);
     });
 }
 

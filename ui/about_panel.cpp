@@ -72,7 +72,10 @@ void TForm1::buildAboutPanel()
     // The picture and the labels' fonts are loaded when the panel is first
     // shown: start-up does not wait for faces that only the credits use.
     Panel3->OnFirstShow = [this] {
-        Image1->setPicture(QImageReader(QStringLiteral(":/about.gif")).read());
+        const int density = pictureDensity();
+        QImage picture = QImageReader(pictureResource(QStringLiteral(":/about.gif"), density)).read();
+        picture.setDevicePixelRatio(density);
+        Image1->setPicture(picture);
         for (TLabel *label : {static_cast<TLabel *>(RxLabel1), Label8, Label9, Label4, Label5, Label3})
             label->adjustSize();
     };

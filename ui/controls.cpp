@@ -2,11 +2,25 @@
 
 #include "boundary.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 namespace plenora {
+
+namespace {
+
+void drawEdges(QPainter &p, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
+{
+    p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+    p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+    p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+}
+
+} // namespace
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
@@ -71,10 +85,78 @@ void drawBevel(QPainter &p, const QRect &r, TPanel::Bevel bevel, const QPalette 
     const QColor dark = palette.color(QPalette::Dark);
     const QColor &topLeft = bevel == TPanel::Bevel::Raised ? light : dark;
     const QColor &bottomRight = bevel == TPanel::Bevel::Raised ? dark : light;
-    p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
-    p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
-    p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-    p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+    drawEdges(p, r, topLeft, bottomRight);
+}
+
+void drawBorder(QPainter &p, const QRect &r, const QColor &color)
+{
+    drawEdges(p, r, color, color);
+}
+
+void drawButtonBevels(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (button->isDown())
+        option.state |= QStyle::State_Sunken;
+    if (button->isChecked())
+        option.state |= QStyle::State_On;
+    const QPalette &pal = option.palette;
+    const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    const QColor light = pal.color(QPalette::Light), shadow = pal.color(QPalette::Shadow),
+                 dark = pal.color(QPalette::Dark), face = pal.color(QPalette::Button);
+    // The classic style's button: light and shadow outside, face and dark
+    // inside; the other way round while pressed.
+    QPainter p(button);
+    const QRect r = button->rect();
+    drawEdges(p, r, sunken ? shadow : light, sunken ? light : shadow);
+    if (r.width() > 4 && r.height() > 4)
+        drawEdges(p, r.adjusted(1, 1, -1, -1), sunken ? dark : face, sunken ? face : dark);
+}
+
+DevicePixels::DevicePixels(QPainter &painter) : painter_(painter)
+{
+    painter_.save();
+    // A widget's painter only scales and moves.
+    const QTransform toDevice = painter_.deviceTransform();
+    ratio_ = toDevice.m11();
+    originX_ = toDevice.dx();
+    originY_ = toDevice.dy();
+    left_ = qRound(originX_);
+    top_ = qRound(originY_);
+    painter_.setWorldTransform(QTransform::fromTranslate(left_, top_) * toDevice.inverted() *
+                               painter_.worldTransform());
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+DevicePixels::~DevicePixels()
+{
+    painter_.restore();
+}
+
+// The same sums as the paint engine's when it maps a unit rectangle, so the
+// same rounding.
+int DevicePixels::x(int unit) const
+{
+    return qRound(unit * ratio_ + originX_) - left_;
+}
+
+int DevicePixels::y(int unit) const
+{
+    return qRound(unit * ratio_ + originY_) - top_;
+}
+
+int pictureDensity()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
+}
+
+QString pictureResource(const QString &name, int density)
+{
+    if (density == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + QStringLiteral("@%1x").arg(density) + name.mid(dot);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -106,6 +188,10 @@ void TImage::paintEvent(QPaintEvent *)
     if (picture_.isNull())
         return;
     QPainter p(this);
+    // Between densities (a 2x picture at 150%), scaled smoothly rather than by
+    // repeating or dropping pixels.
+    if (picture_.devicePixelRatio() != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QPoint(0, 0), picture_);
 }
 
@@ -155,6 +241,12 @@ TSpeedButton::TSpeedButton(const QString &caption, QWidget *parent) : QPushButto
     setAccessibleName(caption);
 }
 
+void TSpeedButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    guarded([this] { drawButtonBevels(this); });
+}
+
 TButton::TButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
@@ -168,6 +260,12 @@ void TButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    guarded([this] { drawButtonBevels(this); });
 }
 
 } // namespace plenora

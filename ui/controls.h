@@ -42,10 +42,48 @@ private:
 };
 
 // One-pixel bevel lines along r's edges: light above and left when raised,
-// dark there when lowered.
+// dark there when lowered. Filled, not stroked: at a fractional scale a filled
+// unit lands on whole device pixels, where a stroked line's half may fall off
+// the widget.
 void drawBevel(QPainter &painter, const QRect &r, TPanel::Bevel bevel, const QPalette &palette);
 
-// A picture shown at its natural size from the top-left corner.
+// A one-pixel line of one colour along all four edges of r, filled as the bevels are.
+void drawBorder(QPainter &painter, const QRect &r, const QColor &color);
+
+// Switches a widget's painter to whole device pixels for as long as it lives,
+// for shapes finer than the widget's own units (diagonals, small arrows),
+// which would come out ragged when each unit covers one pixel here and two
+// there. The origin is the device pixel where the widget's unit 0 begins;
+// x(i) and y(i) are where unit i begins, rounded as fills in units are, so
+// what is drawn here meets what is drawn in units without gaps.
+class DevicePixels {
+public:
+    explicit DevicePixels(QPainter &painter);
+    ~DevicePixels();
+    DevicePixels(const DevicePixels &) = delete;
+    DevicePixels &operator=(const DevicePixels &) = delete;
+
+    int x(int unit) const;
+    int y(int unit) const;
+    // Device pixels per unit.
+    qreal ratio() const { return ratio_; }
+
+private:
+    QPainter &painter_;
+    qreal ratio_ = 1;
+    qreal originX_ = 0, originY_ = 0;
+    int left_ = 0, top_ = 0;
+};
+
+// How many pixels the pictures are drawn with to each of theirs: 2 where any
+// screen has more than one device pixel to a unit, else 1.
+int pictureDensity();
+// The resource of a picture drawn at that density: ":/main@2x.jpg" for
+// ":/main.jpg" at 2, the name itself at 1.
+QString pictureResource(const QString &name, int density);
+
+// A picture shown at its natural size (in units, whatever its density) from
+// the top-left corner.
 class TImage : public QWidget {
     Q_OBJECT
 
@@ -85,7 +123,14 @@ class TSpeedButton : public QPushButton {
 
 public:
     explicit TSpeedButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
+
+// Draws a push button's two bevels again over the style's, filled in units:
+// the style's own lines come out thin or broken at fractional scales.
+void drawButtonBevels(QPushButton *button);
 
 // Runs the handler through the exception boundary at every click.
 template <class F>
@@ -103,6 +148,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace plenora

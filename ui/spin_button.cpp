@@ -1,6 +1,7 @@
 #include "spin_button.h"
 
 #include "boundary.h"
+#include "controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -96,44 +97,69 @@ void DiagonalSpinButton::paintEvent(QPaintEvent *)
         const QColor dark = pal.color(QPalette::Dark);
         const QColor shadow = pal.color(QPalette::Shadow);
         const QColor arrow = isEnabled() ? pal.color(QPalette::ButtonText) : dark;
-        auto dot = [&p](int x, int y, const QColor &c) { p.fillRect(x, y, 1, 1, c); };
-
-        p.fillRect(0, 0, s, s, face);
         const bool upPressed = showsPressed() && held_ == Half::Up;
         const bool downPressed = showsPressed() && held_ == Half::Down;
+
+        // Drawn in device pixels: the edges fall where the unit lines would,
+        // the diagonal and the arrows step one pixel at a time at any scale.
+        const DevicePixels px(p);
+        auto band = [&](int fromX, int toX, int fromY, int toY, const QColor &c) {
+            p.fillRect(fromX, fromY, toX - fromX, toY - fromY, c);
+        };
+        const int side = px.x(s);
+        const int bottom = px.y(s);
+        // Pixels with x + y in [from, to) and x, y below `limit` units.
+        auto diagonal = [&](int from, int to, int firstUnit, int limitUnit, const QColor &c) {
+            for (int y = px.y(firstUnit); y < px.y(limitUnit); ++y) {
+                const int x0 = std::max(px.x(firstUnit), from - y);
+                const int x1 = std::min(px.x(limitUnit), to - y);
+                if (x1 > x0)
+                    p.fillRect(x0, y, x1 - x0, 1, c);
+            }
+        };
+        // The line between the halves, where unit x + y reaches s - 1; a
+        // line is as many pixels thick as a unit is wide, rounded.
+        const int split = qRound((s - 1) * px.ratio());
+        const int thick = std::max(1, qRound(px.ratio()));
+
+        band(0, side, 0, bottom, face);
 
         // Upper-left half: lit along the top and left, shaded along the
         // diagonal. A pressed half is shaded along its top-left edges and
         // flat at the other, as a pushed-in button.
         const QColor upLit = upPressed ? dark : light;
         const QColor upShade = upPressed ? face : dark;
-        p.fillRect(0, 0, s - 1, 1, upLit);
-        p.fillRect(0, 0, 1, s - 1, upLit);
-        for (int x = 0; x <= s - 2; ++x)
-            dot(x, s - 2 - x, upShade);
+        band(0, px.x(s - 1), 0, px.y(1), upLit);
+        band(0, px.x(1), 0, px.y(s - 1), upLit);
+        diagonal(split - thick, split, 0, s - 1, upShade);
 
         // Lower-right half: lit along the diagonal, shaded along the right
         // and bottom, where the whole button casts its outer shadow.
         const QColor downLit = downPressed ? dark : light;
         const QColor downShade = downPressed ? face : dark;
-        for (int x = 1; x <= s - 2; ++x)
-            dot(x, s - 1 - x, downLit);
-        p.fillRect(s - 2, 1, 1, s - 2, downShade);
-        p.fillRect(1, s - 2, s - 2, 1, downShade);
-        p.fillRect(s - 1, 0, 1, s, shadow);
-        p.fillRect(0, s - 1, s, 1, shadow);
+        diagonal(split, split + thick, 1, s - 1, downLit);
+        band(px.x(s - 2), px.x(s - 1), px.y(1), px.y(s - 1), downShade);
+        band(px.x(1), px.x(s - 1), px.y(s - 2), px.y(s - 1), downShade);
+        band(px.x(s - 1), side, 0, bottom, shadow);
+        band(0, side, px.y(s - 1), bottom, shadow);
 
-        // Small arrows near the middle of each half, moved by a pixel when
-        // pressed as a push button's caption is.
+        // Small arrows near the middle of each half, moved by a unit when
+        // pressed as a push button's caption is. Each row is a pixel wider
+        // on both sides than the one before; the tip is one unit wide.
         const int half = std::max(1, s / 8);
+        const int rows = qRound(half * px.ratio()) + 1;
         const int c = (s - 1) / 3;
         const int upShift = upPressed ? 1 : 0;
-        for (int row = 0; row <= half; ++row)
-            p.fillRect(c - row + upShift, c - half / 2 + row + upShift, 2 * row + 1, 1, arrow);
+        const int upX = px.x(c + upShift), upTip = px.x(c + upShift + 1) - upX;
+        const int upTop = px.y(c - half / 2 + upShift);
+        for (int row = 0; row < rows; ++row)
+            p.fillRect(upX - row, upTop + row, upTip + 2 * row, 1, arrow);
         const int d = s - 1 - c;
         const int downShift = downPressed ? 1 : 0;
-        for (int row = 0; row <= half; ++row)
-            p.fillRect(d - row + downShift, d + half / 2 - row + downShift, 2 * row + 1, 1, arrow);
+        const int downX = px.x(d + downShift), downTip = px.x(d + downShift + 1) - downX;
+        const int downBottom = px.y(d + half / 2 + downShift + 1) - 1;
+        for (int row = 0; row < rows; ++row)
+            p.fillRect(downX - row, downBottom - row, downTip + 2 * row, 1, arrow);
     });
 }
 

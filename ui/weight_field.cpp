@@ -1,6 +1,7 @@
 #include "weight_field.h"
 
 #include "boundary.h"
+#include "controls.h"
 #include "look.h"
 #include "numbers.h"
 #include "platform.h"
@@ -205,8 +206,7 @@ void TRxSpinEdit::paintEvent(QPaintEvent *event)
     guarded([this, event] {
         QLineEdit::paintEvent(event);
         QPainter p(this);
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawBorder(p, rect(), palette().color(QPalette::Dark));
     });
 }
 
