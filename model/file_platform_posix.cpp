@@ -179,11 +179,15 @@ public:
     static std::optional<LockFile> take(int folder, const std::string &name, Clock::time_point deadline)
     {
         for (;;) {
-            Fd fd(retryOnInterrupt([&] {
-                // Open for writing: flock over NFS needs it for an exclusive lock.
-                return openat(folder, name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
-                              0666);
-            }));
+            constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+            // Open for writing: flock over NFS needs it for an exclusive lock.
+            Fd fd(retryOnInterrupt([&] { return openat(folder, name.c_str(), O_RDWR | O_CREAT | flags, 0666); }));
+            // Another user's lock file, which this user may only read, still locks.
+            if (!fd && errno == EACCES) {
+                fd = Fd(retryOnInterrupt([&] { return openat(folder, name.c_str(), O_RDONLY | flags); }));
+                if (!fd && errno == ENOENT)
+                    return std::nullopt; // none there, and the folder takes none
+            }
             if (!fd) {
                 if (folderRefusesNewFiles(errno))
                     return std::nullopt;
