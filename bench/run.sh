@@ -5,4 +5,6 @@ build=${1:?usage: bench/run.sh BUILD_DIR}
 here=$(dirname "$0")
 "$build/bench/bench_propagation"
 echo
+"$build/bench/bench_settings_save"
+echo
 /usr/bin/python3 "$here/startup.py" "$build/app/Plenora" "$build/bench/bare_window" 7

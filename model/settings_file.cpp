@@ -1,10 +1,10 @@
 #include "settings_file.h"
 
 #include "errors.h"
+#include "file_platform.h"
 
 #include <fstream>
 #include <optional>
-#include <random>
 #include <system_error>
 
 namespace plenora {
@@ -152,18 +152,6 @@ std::optional<std::string> readFile(const std::filesystem::path &path)
     return content;
 }
 
-enum class WriteResult { Written, CannotCreate, Failed };
-
-WriteResult writeWhole(const std::filesystem::path &path, std::string_view data)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return WriteResult::CannotCreate;
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    return out ? WriteResult::Written : WriteResult::Failed;
-}
-
 } // namespace
 
 namespace ini {
@@ -221,37 +209,19 @@ std::string IniFile::read(std::string_view section, std::string_view key, std::s
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value) const
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const bool exists = fs::exists(path_, ec);
-    std::string content;
-    if (exists) {
-        auto old = readFile(path_);
-        if (!old)
-            throw EIniFileException(path_.string());
-        content = std::move(*old);
-    }
-    const std::string updated = ini::writeValue(content, section, key, value);
+    write(section, Values{{std::string(key), std::string(value)}});
+}
 
-    // A new file renamed over the old one: a crash or a full disk mid-write
-    // leaves the old file whole.
-    std::random_device rd;
-    fs::path temp = path_;
-    temp += ".tmp" + std::to_string(rd() % 1000000u);
-    const WriteResult result = writeWhole(temp, updated);
-    if (result == WriteResult::Written) {
-        if (exists)
-            fs::permissions(temp, fs::status(path_, ec).permissions(), ec);
-        fs::rename(temp, path_, ec);
-        if (!ec)
-            return;
-    }
-    fs::remove(temp, ec);
-    // Only a folder that refuses new files falls back to writing in place; a
-    // failure part way (a full disk) must not be repeated on the real file.
-    if (result == WriteResult::CannotCreate && exists && writeWhole(path_, updated) == WriteResult::Written)
-        return;
-    throw EIniFileException(path_.string());
+void IniFile::write(std::string_view section, const Values &values) const
+{
+    const auto change = [&](const std::optional<std::string> &current) {
+        std::string content = current.value_or(std::string());
+        for (const auto &[key, value] : values)
+            content = ini::writeValue(content, section, key, value);
+        return content;
+    };
+    if (!fileplatform::replaceContent(path_, change, lockWait_))
+        throw EIniFileException(path_.string());
 }
 
 } // namespace plenora

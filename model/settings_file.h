@@ -2,9 +2,14 @@
 // every write goes to the file, so another writer's change is seen at once.
 #pragma once
 
+#include "file_platform.h"
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plenora {
 
@@ -23,10 +28,24 @@ public:
     // Throws EIniFileException when the file cannot be written.
     void write(std::string_view section, std::string_view key, std::string_view value) const;
 
+    // Key and value pairs, written in their order.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+
+    // Several keys as one change: the file ends with the bytes that one write
+    // per pair in this order would give, or, when the write fails, with exactly
+    // its old bytes. Saves of the file exclude each other from the read to the
+    // replace (see file_platform.h for how the file is replaced).
+    void write(std::string_view section, const Values &values) const;
+
+    // How long a write waits for another process's save of the same file
+    // before it fails.
+    void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+
     static constexpr std::size_t MaxValueLength = 1023;
 
 private:
     std::filesystem::path path_;
+    std::chrono::milliseconds lockWait_ = fileplatform::DefaultLockWait;
 };
 
 // Pure text transformations behind IniFile, kept apart so they can be tested

@@ -107,13 +107,17 @@ void TForm1::SpeedButton4Click(QObject *)
         relativeField(body.tag)->setText(latin1Text(body.defaultText));
 }
 
+// The ten values are saved as one change, in tag order: all of them or, when
+// the write fails, none (the error is reported and the panel stays).
 void TForm1::okButton3Click(QObject *)
 {
+    IniFile::Values values;
     for (const Body &body : Bodies) {
         if (body.isEarth())
             continue;
-        SettingsFile->write(SettingsSection, body.key(), relativeField(body.tag)->text().toLatin1().toStdString());
+        values.emplace_back(body.key(), relativeField(body.tag)->text().toLatin1().toStdString());
     }
+    SettingsFile->write(SettingsSection, values);
     Panel4->hide();
 }
 

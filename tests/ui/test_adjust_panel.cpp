@@ -431,17 +431,20 @@ TEST_F(AdjustPanel, AFailedSaveIsReportedAndOkTriesAllTenAgain)
 }
 
 #ifdef Q_OS_UNIX
-// A save that fails part way keeps what was written before, and the rest of the file.
-TEST_F(AdjustPanel, ASaveFailingAtOneBodyKeepsTheBodiesBeforeIt)
+// OK saves the ten values as one change: a save that fails part way (here at a
+// file-size limit, which must not end the program) leaves exactly the old bytes
+// and no temporary file.
+TEST_F(AdjustPanel, ASaveFailingPartWayLeavesTheOldBytes)
 {
     const std::string other = "[Other]\nkeep=1\n";
     writeIni(other);
     TForm1 &f = openPanel();
-    // Room for the sun and mercury lines only: venus's write is the first to fail.
+    // Room for the sun and mercury lines only: the one-by-one saves of old
+    // failed at venus and kept the first two.
     const std::string firstTwo = other + "[RelativeWeights]\nsun=27.072\nmercury=0.284\n";
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_DFL);
     rlimit tight = previous;
     tight.rlim_cur = firstTwo.size() + 2;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
@@ -449,12 +452,13 @@ TEST_F(AdjustPanel, ASaveFailingAtOneBodyKeepsTheBodiesBeforeIt)
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(readIni(), firstTwo);
+    EXPECT_EQ(readIni(), other);
     ASSERT_EQ(recorders->errors.size(), 1);
     EXPECT_EQ(recorders->errors.front(), "Unable to write to " + QString::fromStdString(iniPath().string()) + ".");
     EXPECT_TRUE(f.Panel4->isVisible());
     EXPECT_EQ(relativeTexts(), Defaults);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Plenora.ini"}) << "no temporary file is left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Plenora.ini"})
+        << "no temporary or lock file is left";
 
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     EXPECT_EQ(readIni(), other + defaultsFile());

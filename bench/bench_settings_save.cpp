@@ -1,0 +1,95 @@
+// The OK button's save (ten values as one locked, flushed change) beside ten
+// plain rewrites of the same file (open, truncate, write, close: no lock, no
+// flush, no rename).
+#include "bodies.h"
+#include "settings_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace plenora;
+namespace fs = std::filesystem;
+
+fs::path iniPath;
+
+IniFile::Values tenValues(int round)
+{
+    IniFile::Values values;
+    for (const Body &body : Bodies)
+        if (!body.isEarth())
+            values.emplace_back(std::string(body.key()), std::to_string(round % 1000) + ".5");
+    return values;
+}
+
+// Ten whole-file writes of the text a save leaves.
+void BM_TenPlainRewrites(benchmark::State &state)
+{
+    std::ifstream in(iniPath, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), {});
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) {
+            std::ofstream out(iniPath, std::ios::binary | std::ios::trunc);
+            out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        }
+    }
+}
+BENCHMARK(BM_TenPlainRewrites)->Unit(benchmark::kMicrosecond);
+
+// One save of the adjust panel, new values every time.
+void BM_Save(benchmark::State &state)
+{
+    const IniFile ini(iniPath);
+    int round = 0;
+    for (auto _ : state)
+        ini.write(SettingsSection, tenValues(++round));
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double base = times["BM_TenPlainRewrites"];
+        if (base > 0)
+            std::printf("\nsave (ten values, one change, flushed) / ten plain rewrites: %.2f\n", times["BM_Save"] / base);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A folder on the disk the program's own folder would be on, not a RAM disk,
+    // so the flushes cost what they cost.
+    char folder[] = "/var/tmp/plenora-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    iniPath = fs::path(folder) / "Plenora.ini";
+    IniFile(iniPath).write(SettingsSection, tenValues(0));
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return 0;
+}
