@@ -32,6 +32,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,7 +139,9 @@ std::vector<std::string> readAll(std::string_view text, const std::vector<Write>
     return out;
 }
 
-void checkWrite(const std::string &before, const Write &w, const std::string &after, const std::vector<Write> &writes)
+// `was` holds readAll(before), `now` readAll(after).
+void checkWrite(const std::string &before, const Write &w, const std::string &after, const std::vector<Write> &writes,
+                const std::vector<std::string> &was, const std::vector<std::string> &now)
 {
     const bool proper = properSection(w.section) && properKey(w.key) && w.value.find('\n') == std::string::npos;
     if (proper) {
@@ -153,7 +156,6 @@ void checkWrite(const std::string &before, const Write &w, const std::string &af
             fail("saving the value read back changed the text", w.section, w.key, w.value);
 
         // Every other section and key reads as before.
-        const std::vector<std::string> was = readAll(before, writes), now = readAll(after, writes);
         std::size_t i = 0;
         auto same = [&](std::string_view s, std::string_view k) {
             const bool written = fuzz::equalsNoCase(s, w.section) && fuzz::equalsNoCase(k, w.key);
@@ -187,7 +189,7 @@ void checkWrite(const std::string &before, const Write &w, const std::string &af
         const std::string marked = std::string(fuzz::Bom) + before;
         if (plenora::ini::writeValue(marked, w.section, w.key, w.value) != std::string(fuzz::Bom) + after)
             fail("a byte-order mark changed the write", w.section, w.key, w.value);
-        if (readAll(marked, writes) != readAll(before, writes))
+        if (readAll(marked, writes) != was)
             fail("a byte-order mark changed a read", w.section, w.key, w.value);
     }
 }
@@ -244,14 +246,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     fuzz::show("file", text);
-    plenora::ini::readValue(text, "RelativeWeights", "sun", "D");
+    std::vector<std::string> reads = readAll(text, writes);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         fuzz::show("write", "[" + writes[i].section + "] " + writes[i].key + "=" + writes[i].value);
         const std::string after = plenora::ini::writeValue(text, writes[i].section, writes[i].key, writes[i].value);
-        checkWrite(text, writes[i], after, writes);
+        std::vector<std::string> readsAfter = readAll(after, writes);
+        checkWrite(text, writes[i], after, writes, reads, readsAfter);
         if (i == 0)
             checkFile(text, writes[i], after);
         text = after;
+        reads = std::move(readsAfter);
     }
     fuzz::show("after", text);
     return 0;
