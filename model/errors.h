@@ -1,23 +1,50 @@
-// Failures of the program: each carries the exact text that the error report shows.
+// Failures of the program: each carries the exact text that the error report
+// shows, in UTF-8 (a path is UTF-8 already; 8-bit texts are converted).
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace plenora {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string &message) : std::runtime_error(message) {}
+    explicit Exception(const std::string &message) : std::runtime_error(message), message_(message) {}
+
+    // The whole text, even past a NUL character, which what() stops at.
+    const std::string &message() const { return message_; }
+
+private:
+    std::string message_;
 };
+
+// An 8-bit text of the settings file as the adjust panel shows it: each byte
+// is the Latin-1 character of its code.
+inline std::string latin1ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
 
 // A text that is not a number where one is needed.
 class EConvertError : public Exception {
 public:
     using Exception::Exception;
-    static EConvertError notAFloat(const std::string &text)
+    // The text is a relative weight's 8-bit text from the settings file.
+    static EConvertError notAFloat(std::string_view text)
     {
-        return EConvertError("'" + text + "' is not a valid floating point value");
+        return EConvertError("'" + latin1ToUtf8(text) + "' is not a valid floating point value");
     }
 };
 

@@ -107,12 +107,12 @@ long double valueOf(std::string_view text, char separator)
 
 long double strToFloat(std::string_view text, char separator)
 {
-    if (auto v = parseNumber(text, separator))
-        return *v;
-    if (separator != '.')
-        if (auto v = parseNumber(text, '.'))
+    // A text holds one separator at most, so at most one of these reads it
+    // (a text without one reads the same under each).
+    for (const char point : {separator, '.', ','})
+        if (auto v = parseNumber(text, point))
             return *v;
-    throw EConvertError::notAFloat(std::string(text));
+    throw EConvertError::notAFloat(text);
 }
 
 namespace {

@@ -15,8 +15,10 @@ std::optional<long double> parseNumber(std::string_view text, char separator);
 // Reading a weight field never fails: not a number reads as 0.
 long double valueOf(std::string_view text, char separator);
 
-// A relative weight: the user's separator first, then the point that the
-// built-in defaults are written with. Throws EConvertError.
+// A relative weight: the user's separator, a point or a comma as the decimal
+// point, whatever the user's locale (relative weights hold no thousands
+// separators, so either reading is unambiguous; a file written under one
+// locale reads the same under another). Throws EConvertError.
 long double strToFloat(std::string_view text, char separator);
 
 // The one-decimal display text of a weight (15 significant digits at most,

@@ -19,6 +19,15 @@ constexpr std::string_view NewLine = "\n";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A UTF-8 byte-order mark before the first line is no part of that line; it
+// stays where it is when the file is written.
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+std::size_t firstLineOffset(std::string_view content)
+{
+    return content.starts_with(Utf8Bom) ? Utf8Bom.size() : 0;
+}
+
 std::string_view trim(std::string_view s)
 {
     while (!s.empty() && isBlank(s.front()))
@@ -101,7 +110,8 @@ Found locate(std::string_view content, std::string_view section, std::string_vie
 {
     Found found;
     bool inside = false;
-    for (std::optional<Line> line = lineAt(content, 0); line; line = lineAt(content, line->next)) {
+    for (std::optional<Line> line = lineAt(content, firstLineOffset(content)); line;
+         line = lineAt(content, line->next)) {
         if (auto name = sectionName(line->text)) {
             if (inside)
                 break;
@@ -126,6 +136,22 @@ Found locate(std::string_view content, std::string_view section, std::string_vie
     return found;
 }
 
+// The value as its line holds it. A read trims blanks, drops a line end's CR
+// and takes off one pair of enclosing double quotes; a value that any of that
+// would change is written inside quotes, so it reads back as it was. Any
+// other value is written bare, as it always was. (A line feed cannot be held.)
+std::string storedValue(std::string_view value)
+{
+    const bool padded = !value.empty() && (isBlank(value.front()) || isBlank(value.back()) || value.back() == '\r');
+    const bool enclosed = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    if (!padded && !enclosed)
+        return std::string(value);
+    std::string quoted;
+    quoted.reserve(value.size() + 2);
+    quoted.append(1, '"').append(value).append(1, '"');
+    return quoted;
+}
+
 // Files copied from Windows keep their CR LF when we add lines to them.
 std::string_view newlineOf(std::string_view content)
 {
@@ -133,6 +159,13 @@ std::string_view newlineOf(std::string_view content)
     if (nl == std::string_view::npos)
         return NewLine;
     return (nl > 0 && content[nl - 1] == '\r') ? std::string_view("\r\n") : std::string_view("\n");
+}
+
+// Ends a last line that has no line end. One left with a lone CR needs only
+// the LF: another CR before it would become part of that line's text.
+std::string_view lineEndAfter(std::string_view text, std::string_view nl)
+{
+    return (!text.empty() && text.back() == '\r') ? std::string_view("\n") : nl;
 }
 
 std::optional<std::string> readFile(const std::filesystem::path &path)
@@ -174,7 +207,7 @@ std::string writeValue(std::string_view content, std::string_view section, std::
 {
     const Found found = locate(content, section, key);
     const std::string_view nl = newlineOf(content);
-    std::string line = std::string(key) + "=" + std::string(value);
+    const std::string line = std::string(key) + "=" + storedValue(value);
     std::string out;
     out.reserve(content.size() + line.size() + section.size() + 8);
     if (found.keyLine) {
@@ -184,13 +217,14 @@ std::string writeValue(std::string_view content, std::string_view section, std::
     } else if (found.header) {
         out.append(content.substr(0, found.sectionEnd));
         if (!found.sectionEndHasNewline)
-            out.append(nl);
+            out.append(lineEndAfter(out, nl));
         out.append(line).append(nl);
         out.append(content.substr(found.sectionEnd));
     } else {
         out.append(content);
-        if (!content.empty() && content.back() != '\n')
-            out.append(nl);
+        const std::string_view lines = content.substr(firstLineOffset(content));
+        if (!lines.empty() && lines.back() != '\n')
+            out.append(lineEndAfter(lines, nl));
         out.append("[").append(section).append("]").append(nl);
         out.append(line).append(nl);
     }

@@ -9,7 +9,7 @@ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in settings numbers; do
+for target in settings numbers propagation; do
     mkdir -p "$scratch/$target"
     echo "fuzz_$target: ${seconds}s from fuzz/corpus/$target"
     if ! build-fuzz/fuzz_$target "$scratch/$target" "fuzz/corpus/$target" \

@@ -1,5 +1,7 @@
 #include "boundary.h"
 
+#include "errors.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -10,12 +12,8 @@ namespace {
 
 void showMessageBox(const QString &text)
 {
-    // Application-modal, owned by the application: every window of the
-    // program is blocked while it is open.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box = errorBox(text, QApplication::activeWindow());
+    box->exec();
 }
 
 ErrorShower &shower()
@@ -25,6 +23,20 @@ ErrorShower &shower()
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                                             QString(), QMessageBox::Ok, parent);
+    // The text may hold a settings value: it is shown as it is worded, never
+    // taken for markup (no rich text, no links to follow).
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    // Application-modal, owned by the application: every window of the
+    // program is blocked while it is open.
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
 
 QString errorReportText(const QString &message)
 {
@@ -62,7 +74,12 @@ void reportException(const QString &message)
 
 void reportException(const std::exception &error)
 {
-    reportException(QString::fromUtf8(error.what()));
+    // Our messages are UTF-8, settings values in them already converted from
+    // the file's 8-bit text as the adjust panel reads it.
+    if (const auto *ours = dynamic_cast<const Exception *>(&error))
+        reportException(QString::fromStdString(ours->message()));
+    else
+        reportException(QString::fromUtf8(error.what()));
 }
 
 } // namespace plenora

@@ -8,12 +8,19 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace plenora {
 
 // The report's text: the message, with a period appended when its last
 // character's code lies above '.'.
 QString errorReportText(const QString &message);
+
+// The report's box, not yet shown: the text as plain text, never markup.
+std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nullptr);
 
 // Shows the report. Tests replace the shower with a recorder so that no modal
 // box blocks them; returns the previous shower.

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 using namespace plenora;
+using namespace std::string_literals;
 
 namespace {
 
@@ -116,32 +118,87 @@ TEST(FormatWeight, NonFiniteValuesAreRefusedNotShown)
     EXPECT_THROW(formatWeight(NAN, '.'), EOverflow);
 }
 
-TEST(StrToFloat, AcceptsTheUsersSeparatorAndThePointOfTheDefaults)
+// A relative weight reads the same under every locale: the user's separator,
+// a point or a comma is its decimal point.
+struct RelativeCase {
+    const char *name;
+    const char *text;
+    char separator; // the user's
+    long double expected;
+};
+
+const RelativeCase relativeCases[] = {
+    {"point_under_point", "27.072", '.', 27.072L},
+    {"comma_under_point", "0,2", '.', 0.2L},
+    {"comma_under_comma", "0,5", ',', 0.5L},
+    {"point_under_comma", "27.072", ',', 27.072L},
+    {"no_separator", "3", '.', 3.0L},
+    {"comma_exponent_under_point", "2,5E-1", '.', 0.25L},
+    {"point_exponent_under_comma", "-2.5e1", ',', -25.0L},
+    {"leading_comma", ",5", '.', 0.5L},
+    {"trailing_comma", "5,", '.', 5.0L},
+    {"blanks_around_comma", "  0,166 ", '.', 0.166L},
+    {"other_ascii_separator_still_takes_both", "0,25", '\'', 0.25L},
+    {"users_own_separator", "0'25", '\'', 0.25L},
+};
+
+class StrToFloat : public testing::TestWithParam<RelativeCase> {};
+
+TEST_P(StrToFloat, TakesAPointOrACommaWhateverTheLocale)
 {
-    EXPECT_EQ(strToFloat("0,5", ','), 0.5L);
-    EXPECT_EQ(strToFloat("27.072", ','), 27.072L);
-    EXPECT_EQ(strToFloat("27.072", '.'), 27.072L);
+    const RelativeCase &c = GetParam();
+    EXPECT_EQ(strToFloat(c.text, c.separator), c.expected) << '"' << c.text << '"';
 }
 
-TEST(StrToFloat, FailsWithTheConversionMessage)
+INSTANTIATE_TEST_SUITE_P(Table, StrToFloat, testing::ValuesIn(relativeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The weight fields keep the user's separator alone.
+TEST(ValueOf, TakesOnlyTheUsersSeparator)
 {
-    struct {
-        const char *text;
-        const char *message;
-    } cases[] = {
-        {"abc", "'abc' is not a valid floating point value"},
-        {"", "'' is not a valid floating point value"},
-        {"-", "'-' is not a valid floating point value"},
-        {"0,5", "'0,5' is not a valid floating point value"},
-    };
-    for (const auto &c : cases) {
-        try {
-            strToFloat(c.text, '.');
-            ADD_FAILURE() << "no failure for '" << c.text << "'";
-        } catch (const EConvertError &e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+    EXPECT_EQ(valueOf("0,2", '.'), 0.0L);
+    EXPECT_EQ(valueOf("0.2", ','), 0.0L);
+    EXPECT_EQ(valueOf("0,2", ','), 0.2L);
+}
+
+// The message is UTF-8; the settings file's bytes are Latin-1 characters in
+// it, as the adjust panel shows them.
+struct FailureCase {
+    const char *name;
+    std::string text;
+    char separator;
+    std::string message;
+};
+
+const FailureCase failureCases[] = {
+    {"letters", "abc", '.', "'abc' is not a valid floating point value"},
+    {"empty", "", '.', "'' is not a valid floating point value"},
+    {"lone_minus", "-", '.', "'-' is not a valid floating point value"},
+    {"point_and_comma", "1.000,5", '.', "'1.000,5' is not a valid floating point value"},
+    {"thousands_commas", "1,000,000", ',', "'1,000,000' is not a valid floating point value"},
+    {"two_points", "1.2.3", ',', "'1.2.3' is not a valid floating point value"},
+    {"micro_sign_b5", "2\xB5", '.', "'2\xC2\xB5' is not a valid floating point value"},
+    {"latin1_letters", "\xE9t\xE9", '.', "'\xC3\xA9t\xC3\xA9' is not a valid floating point value"},
+    {"byte_ff_and_80", "\xFF\x80", '.', "'\xC3\xBF\xC2\x80' is not a valid floating point value"},
+    {"nul_byte_kept", "1\0x"s, '.', "'1\0x' is not a valid floating point value"s},
+    {"markup", "<b>BIG</b>", '.', "'<b>BIG</b>' is not a valid floating point value"},
+};
+
+class StrToFloatFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StrToFloatFailure, CarriesTheConversionMessage)
+{
+    const FailureCase &c = GetParam();
+    try {
+        strToFloat(c.text, c.separator);
+        ADD_FAILURE() << "no failure";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.message(), c.message);
+        EXPECT_STREQ(e.what(), c.message.c_str());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, StrToFloatFailure, testing::ValuesIn(failureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

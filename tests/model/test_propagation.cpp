@@ -152,4 +152,46 @@ TEST_F(PropagationTest, WeightsBeyondADoubleAreReportedNotShown)
     EXPECT_TRUE(prop.Armed);
 }
 
+// A stored relative weight means the same under a point and a comma locale.
+struct StoredMoon {
+    const char *name;
+    const char *file; // the settings file's text
+    const char *moon; // what the Moon field shows for an Earth weight of 60
+};
+
+const StoredMoon storedMoons[] = {
+    {"point", "[RelativeWeights]\nmoon=0.2\n", "12.0"},
+    {"comma", "[RelativeWeights]\nmoon=0,2\n", "12.0"},
+    {"comma_crlf_quoted_blanks", "[RelativeWeights]\r\nmoon=\" 0,25 \"\r\n", "15.0"},
+    {"comma_behind_bom", "\xEF\xBB\xBF[RelativeWeights]\nmoon=0,5\n", "30.0"},
+};
+
+class StoredRelativeWeight : public testing::TestWithParam<StoredMoon> {};
+
+TEST_P(StoredRelativeWeight, ReadsTheSameUnderEitherSeparator)
+{
+    const StoredMoon &c = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("plenora-stored-" + std::string(c.name));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "Plenora.ini", std::ios::binary | std::ios::out) << c.file;
+    const IniFile ini(dir / "Plenora.ini");
+    for (const char separator : {'.', ','}) {
+        Propagation *self = nullptr;
+        FakeFields fields{self};
+        Propagation prop{fields, separator};
+        self = &prop;
+        prop.setSettings(&ini);
+        prop.Armed = true;
+        fields.type(EarthTag, "60");
+        // The fake fields show with a point; the user's separator is the
+        // one the propagation reads relative weights with.
+        EXPECT_EQ(fields.texts[4], c.moon) << "separator " << separator;
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredRelativeWeight, testing::ValuesIn(storedMoons),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace plenora;
 namespace fs = std::filesystem;
@@ -39,6 +42,15 @@ const ReadCase readCases[] = {
     {"value_not_parsed", "[W]\nsun=abc\n", "sun", "abc"},
     {"empty_file", "", "sun", "DEF"},
     {"binary_garbage", "\x01\xff[\x00W\n=\n", "sun", "DEF"},
+    {"quotes_keep_inner_blanks", "[W]\nsun=\" 2 \"\n", "sun", " 2 "},
+    {"one_pair_of_quotes_removed", "[W]\nsun=\"\"2\"\"\n", "sun", "\"2\""},
+    {"bom_before_first_section", "\xEF\xBB\xBF[W]\nsun=5\n", "sun", "5"},
+    {"bom_then_blanks_before_section", "\xEF\xBB\xBF  [W]\r\nsun=5\r\n", "sun", "5"},
+    {"bom_before_other_section", "\xEF\xBB\xBF[Other]\nsun=1\n[W]\nsun=6\n", "sun", "6"},
+    {"bom_then_key_outside_sections", "\xEF\xBB\xBFsun=9\n[W]\nmoon=1\n", "sun", "DEF"},
+    {"bom_only_at_the_start", "[X]\n\xEF\xBB\xBF[W]\nsun=5\n", "sun", "DEF"},
+    {"part_of_a_bom_is_text", "\xEF\xBB[W]\nsun=5\n", "sun", "DEF"},
+    {"latin1_byte_kept", "[W]\nsun=2\xB5\n", "sun", "2\xB5"},
 };
 
 class IniRead : public testing::TestWithParam<ReadCase> {};
@@ -75,12 +87,35 @@ const WriteCase writeCases[] = {
     {"add_key_after_unterminated_line", "[W]\nsun=1", "moon", "2", "[W]\nsun=1\nmoon=2\n"},
     {"add_key_after_lone_carriage_return", "[W]\nsun=1\r", "moon", "2", "[W]\nsun=1\r\nmoon=2\n"},
     {"add_key_after_header_ending_in_lone_cr", "[W]\r", "moon", "2", "[W]\r\nmoon=2\n"},
+    {"add_key_after_lone_cr_in_crlf_file", "[W]\r\nsun=1\r", "moon", "2", "[W]\r\nsun=1\r\nmoon=2\r\n"},
+    {"add_section_after_lone_cr_in_crlf_file", "[X]\r\na=b\r", "sun", "1", "[X]\r\na=b\r\n[W]\r\nsun=1\r\n"},
     {"add_section_at_end", "; mine\n[X]\na=b\n", "sun", "1", "; mine\n[X]\na=b\n[W]\nsun=1\n"},
     {"add_section_after_unterminated", "[X]\na=b", "sun", "1", "[X]\na=b\n[W]\nsun=1\n"},
     {"only_first_repeated_key_replaced", "[W]\nsun=1\nsun=2\n", "sun", "9", "[W]\nsun=9\nsun=2\n"},
     {"commented_key_left_alone", "[W]\n;sun=1\n", "sun", "9", "[W]\n;sun=1\nsun=9\n"},
     {"empty_value", "[W]\nsun=1\n", "sun", "", "[W]\nsun=\n"},
     {"key_in_capitals_replaced", "[W]\nSUN=1\n", "sun", "2", "[W]\nsun=2\n"},
+    // Values that would not read back bare are quoted; every other value is
+    // written bare, as files written before hold it.
+    {"blanks_inside_quotes", "[W]\nsun=1\n", "sun", " 2 ", "[W]\nsun=\" 2 \"\n"},
+    {"leading_blank", "[W]\nsun=1\n", "sun", " 2", "[W]\nsun=\" 2\"\n"},
+    {"trailing_tab", "[W]\nsun=1\n", "sun", "2\t", "[W]\nsun=\"2\t\"\n"},
+    {"quoted_value", "[W]\nsun=1\n", "sun", "\"2\"", "[W]\nsun=\"\"2\"\"\n"},
+    {"two_quotes", "[W]\nsun=1\n", "sun", "\"\"", "[W]\nsun=\"\"\"\"\n"},
+    {"trailing_carriage_return", "[W]\r\nsun=1\r\n", "sun", "2\r", "[W]\r\nsun=\"2\r\"\r\n"},
+    {"blank_only", "[W]\nsun=1\n", "sun", " ", "[W]\nsun=\" \"\n"},
+    {"quote_at_start_only_is_bare", "[W]\nsun=1\n", "sun", "\"2", "[W]\nsun=\"2\n"},
+    {"quote_at_end_only_is_bare", "[W]\nsun=1\n", "sun", "2\"", "[W]\nsun=2\"\n"},
+    {"lone_quote_is_bare", "[W]\nsun=1\n", "sun", "\"", "[W]\nsun=\"\n"},
+    {"inner_blank_and_quote_bare", "[W]\nsun=1\n", "sun", "2 \"x\" 3", "[W]\nsun=2 \"x\" 3\n"},
+    {"added_key_quoted", "[W]\nsun=1\n", "moon", " 0,2 ", "[W]\nsun=1\nmoon=\" 0,2 \"\n"},
+    {"new_section_quoted", "", "sun", "\"x\"", "[W]\nsun=\"\"x\"\"\n"},
+    // A byte-order mark stays in front, and the section behind it is used.
+    {"bom_replace_in_place", "\xEF\xBB\xBF[W]\nsun=1\n", "sun", "2", "\xEF\xBB\xBF[W]\nsun=2\n"},
+    {"bom_add_key_to_first_section", "\xEF\xBB\xBF[W]\r\nsun=1\r\n", "moon", "2",
+     "\xEF\xBB\xBF[W]\r\nsun=1\r\nmoon=2\r\n"},
+    {"bom_add_section_after_other", "\xEF\xBB\xBF[X]\na=b", "sun", "1", "\xEF\xBB\xBF[X]\na=b\n[W]\nsun=1\n"},
+    {"bom_only_file", "\xEF\xBB\xBF", "sun", "1", "\xEF\xBB\xBF[W]\nsun=1\n"},
 };
 
 class IniWrite : public testing::TestWithParam<WriteCase> {};
@@ -94,6 +129,57 @@ TEST_P(IniWrite, ChangesOnlyTheKeysLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IniWrite, testing::ValuesIn(writeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Every file the program writes reads back value for value: a run of writes
+// (each row's values, in order, over the row's file) leaves every key
+// holding the last value written to it, and a second run of the same writes
+// changes no byte.
+struct ReadBackCase {
+    const char *name;
+    const char *before;
+    std::vector<std::pair<const char *, const char *>> writes;
+};
+
+const ReadBackCase readBackCases[] = {
+    {"padded_and_quoted", "[W]\nsun=1\n", {{"sun", " 2 "}, {"moon", "\"\"2\"\""}, {"mars", "\""}}},
+    {"plain_values", "[W]\r\nsun=1\r\n", {{"sun", "27.072"}, {"moon", "0,166"}, {"pluto", "-"}, {"venus", ""}}},
+    {"quoted_in_file_then_rewritten", "[W]\nsun=\" 2 \"\nmoon=\"\"2\"\"\n", {{"sun", " 2 "}, {"moon", "\"2\""}}},
+    {"bom_file", "\xEF\xBB\xBF[W]\nsun=1\n", {{"sun", "\t3"}, {"moon", "4"}}},
+    {"bom_file_without_section", "\xEF\xBB\xBF; note\n", {{"sun", "3"}, {"moon", " 4"}}},
+    {"latin1_bytes", "", {{"sun", "2\xB5"}, {"moon", "\xA0 5 \xA0"}}},
+    {"markup", "", {{"mars", "<b>BIG</b> <a href=\"file:///etc/hostname\">click me</a>"}}},
+    {"after_lone_cr_in_crlf_file", "[W]\r\nsun=1\r\nmoon=2\r", {{"mars", "3"}, {"moon", "2"}, {"sun", "1"}}},
+};
+
+class IniReadBack : public testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(IniReadBack, EveryWrittenValueReadsBackAndRewritingKeepsTheBytes)
+{
+    const ReadBackCase &c = GetParam();
+    std::string text = c.before;
+    for (const auto &[key, value] : c.writes)
+        text = ini::writeValue(text, "W", key, value);
+    for (const auto &[key, value] : c.writes) {
+        std::string last = value;
+        for (const auto &[k, v] : c.writes)
+            if (std::string_view(k) == key)
+                last = v;
+        EXPECT_EQ(ini::readValue(text, "W", key, "DEF"), last) << key;
+    }
+    std::string again = text;
+    for (const auto &[key, value] : c.writes)
+        again = ini::writeValue(again, "W", key, value);
+    EXPECT_EQ(again, text);
+    // Reading every value and writing it back, as OK does with an unchanged
+    // panel, keeps the bytes too.
+    std::string saved = text;
+    for (const auto &[key, value] : c.writes)
+        saved = ini::writeValue(saved, "W", key, ini::readValue(saved, "W", key, "DEF"));
+    EXPECT_EQ(saved, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IniReadBack, testing::ValuesIn(readBackCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 class IniFileOnDisk : public testing::Test {

@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using namespace plenora;
 using plenora::testing::FormTest;
@@ -311,4 +316,242 @@ TEST_F(FormTest, TheReportEndsAMouseCaptureFirst)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
+// Text from the settings file in the report: shown as it is worded, as
+// plain text, with no markup taken and no link to follow.
+
+const std::string MarkupValue = "<b>BIG</b> <a href=\"file:///etc/hostname\">click me</a>";
+const QString MarkupReport = QStringLiteral(
+    "'<b>BIG</b> <a href=\"file:///etc/hostname\">click me</a>' is not a valid floating point value.");
+
+// Catches every address the program would open (what a followed link does).
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    OpenedUrls()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+QLabel *reportLabel(QMessageBox *box)
+{
+    return box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+}
+
+// Clicks the label all over, as a user looking for a link would.
+void clickAllOver(QLabel *label)
+{
+    for (int y = 1; y < label->height(); y += 3)
+        for (int x = 1; x < label->width(); x += 3)
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+TEST_F(FormTest, MarkupInAValueReachesTheReportAsItsText)
+{
+    writeIni("[RelativeWeights]\nmars=" + MarkupValue + "\n");
+    TForm1 &f = makeForm();
+    typeInto(f.moon, QStringLiteral("6"));
+    EXPECT_EQ(recorders->errors, QStringList{MarkupReport});
+}
+
+TEST_F(FormTest, TheReportBoxShowsPlainTextAndFollowsNoLink)
+{
+    const std::unique_ptr<QMessageBox> box = errorBox(MarkupReport);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), MarkupReport);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    QLabel *label = reportLabel(box.get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), MarkupReport);
+
+    OpenedUrls opened;
+    box->setWindowModality(Qt::NonModal); // shown without blocking the test
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    clickAllOver(label);
+    EXPECT_TRUE(opened.urls.isEmpty()) << opened.urls.front().toString().toStdString();
+}
+
+// The real, modal report (no recorder): inspected and closed from a timer
+// while it runs, so the test never waits on it.
+TEST_F(FormTest, TheRealReportIsPlainTextAndItsLinkOpensNothing)
+{
+    writeIni("[RelativeWeights]\nmars=" + MarkupValue + "\n");
+    TForm1 &f = makeForm();
+    f.showFirst();
+    OpenedUrls opened;
+    struct {
+        bool shown = false;
+        Qt::TextFormat boxFormat = Qt::AutoText, labelFormat = Qt::AutoText;
+        QString text, title;
+    } seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.shown = true;
+        seen.boxFormat = box->textFormat();
+        seen.title = box->windowTitle();
+        if (QLabel *label = reportLabel(box)) {
+            seen.labelFormat = label->textFormat();
+            seen.text = label->text();
+            clickAllOver(label);
+        }
+        box->accept();
+    });
+    // Never left open, whatever happens above.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                box->reject();
+    });
+    poll.start();
+    watchdog.start(10000);
+    const ErrorShower recorder = setErrorShower(nullptr);
+    typeInto(f.moon, QStringLiteral("6"));
+    setErrorShower(recorder);
+    poll.stop();
+    watchdog.stop();
+
+    ASSERT_TRUE(seen.shown) << "no report box was shown";
+    EXPECT_EQ(seen.boxFormat, Qt::PlainText);
+    EXPECT_EQ(seen.labelFormat, Qt::PlainText);
+    EXPECT_EQ(seen.text, MarkupReport);
+    EXPECT_EQ(seen.title, QStringLiteral("Plenora"));
+    EXPECT_TRUE(opened.urls.isEmpty()) << opened.urls.front().toString().toStdString();
+    EXPECT_EQ(f.earth->text(), QStringLiteral("36.1")) << "the bodies before Mars were set";
+}
+
+// The report and the adjust panel show a value's bytes as the same
+// characters: each byte the Latin-1 character of its code.
+struct ByteCase {
+    const char *name;
+    const char *stored; // the settings file's bytes
+    const char16_t *shown;
+};
+
+class ValueBytes : public FormTest, public ::testing::WithParamInterface<ByteCase> {};
+
+TEST_P(ValueBytes, ShowAsTheSameCharactersInThePanelAndTheReport)
+{
+    const ByteCase &c = GetParam();
+    writeIni(std::string("[RelativeWeights]\nsun=") + c.stored + "\n");
+    TForm1 &f = makeForm();
+    const QString shown = QString::fromUtf16(c.shown);
+    EXPECT_EQ(f.relativeField(1)->text(), shown);
+    typeInto(f.moon, QStringLiteral("6"));
+    EXPECT_EQ(recorders->errors, QStringList{u'\'' + shown + QStringLiteral("' is not a valid floating point value.")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValueBytes,
+    ::testing::Values(ByteCase{"micro_sign_b5", "2\xB5", u"2\u00B5"}, ByteCase{"e_acute_e9", "\xE9t\xE9", u"\u00E9t\u00E9"},
+                      ByteCase{"no_break_space_a0", "1\xA0", u"1\u00A0"}, ByteCase{"c1_byte_85", "\x85", u"\u0085"},
+                      ByteCase{"y_diaeresis_ff", "\xFF", u"\u00FF"},
+                      ByteCase{"utf8_bytes_are_two_characters", "\xC2\xB5", u"\u00C2\u00B5"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A relative weight written under one locale reads the same under another;
+// the weight fields keep showing the user's separator.
+struct LocaleCase {
+    const char *name;
+    QLocale::Language language;
+    const char *stored;
+    const char *moon; // shown for an Earth weight of 60
+};
+
+class RelativeWeightLocale : public FormTest, public ::testing::WithParamInterface<LocaleCase> {
+protected:
+    void TearDown() override
+    {
+        FormTest::TearDown();
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+TEST_P(RelativeWeightLocale, ReadsAPointOrACommaAsTheDecimalPoint)
+{
+    const LocaleCase &c = GetParam();
+    QLocale::setDefault(QLocale(c.language));
+    writeIni(std::string("[RelativeWeights]\nmoon=") + c.stored + "\n");
+    TForm1 &f = makeForm();
+    typeInto(f.earth, QStringLiteral("60"));
+    EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.moon->text(), QString::fromLatin1(c.moon));
+    EXPECT_EQ(f.relativeField(5)->text(), QString::fromLatin1(c.stored)) << "the panel shows the stored text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RelativeWeightLocale,
+                         ::testing::Values(LocaleCase{"point_locale_point", QLocale::C, "0.2", "12.0"},
+                                           LocaleCase{"point_locale_comma", QLocale::C, "0,2", "12.0"},
+                                           LocaleCase{"comma_locale_comma", QLocale::German, "0,2", "12,0"},
+                                           LocaleCase{"comma_locale_point", QLocale::German, "0.2", "12,0"},
+                                           LocaleCase{"comma_locale_comma_exponent", QLocale::German, "2,5E-1",
+                                                      "15,0"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Files behind a byte-order mark, and values the writer quotes: the panel
+// shows the stored values, a weight change uses them, and OK with nothing
+// changed saves the very same bytes (no second section, no value changed).
+struct StoredFile {
+    const char *name;
+    std::string file;
+    QString sunShown;  // in the adjust panel
+    QString sunWeight; // the Sun's weight for an Earth weight of 10
+};
+
+std::string tenValues(const std::string &sun, const std::string &nl)
+{
+    std::string out = "[RelativeWeights]" + nl + "sun=" + sun + nl;
+    for (const char *line : {"mercury=0.284", "venus=0.907", "moon=0.166", "mars=0.38", "jupiter=2.34", "saturn=0.925",
+                             "uranus=0.795", "neptune=1.125", "pluto=0.041"})
+        out += line + nl;
+    return out;
+}
+
+class StoredFiles : public FormTest, public ::testing::WithParamInterface<StoredFile> {};
+
+TEST_P(StoredFiles, ShowTheirValuesAndSaveTheSameBytes)
+{
+    const StoredFile &c = GetParam();
+    writeIni(c.file);
+    TForm1 &f = makeForm();
+    EXPECT_EQ(f.relativeField(1)->text(), c.sunShown);
+    typeInto(f.earth, QStringLiteral("10"));
+    EXPECT_EQ(f.sun->text(), c.sunWeight);
+    f.showFirst();
+    QApplication::setActiveWindow(&f);
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
+    EXPECT_EQ(readIni(), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredFiles,
+    ::testing::Values(StoredFile{"bom_lf", "\xEF\xBB\xBF" + tenValues("30", "\n"), "30", "300.0"},
+                      StoredFile{"bom_crlf", "\xEF\xBB\xBF" + tenValues("30", "\r\n"), "30", "300.0"},
+                      StoredFile{"bom_and_comment", "\xEF\xBB\xBF; mine\n" + tenValues("3", "\n"), "3", "30.0"},
+                      StoredFile{"padded_in_quotes", tenValues("\" 2 \"", "\n"), " 2 ", "20.0"},
+                      StoredFile{"comma_in_a_point_locale", tenValues("0,5", "\n"), "0,5", "5.0"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
+
+#include "test_form.moc"
