@@ -7,6 +7,9 @@
 
 #include <QLabel>
 
+#include <filesystem>
+#include <system_error>
+
 namespace plenora {
 
 namespace {
@@ -109,6 +112,10 @@ void TForm1::SpeedButton4Click(QObject *)
 
 void TForm1::okButton3Click(QObject *)
 {
+    // An installed program's settings folder is made by its first save; if it
+    // cannot be, the first write reports the file.
+    std::error_code ignored;
+    std::filesystem::create_directories(SettingsFile->path().parent_path(), ignored);
     for (const Body &body : Bodies) {
         if (body.isEarth())
             continue;

@@ -66,7 +66,7 @@ protected:
     // Builds the window; `create` runs the creation handler as start-up does.
     TForm1 &makeForm(bool create = true)
     {
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("Plenora")));
+        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("Plenora.ini")));
         if (create)
             form->create();
         return *form;
