@@ -86,15 +86,42 @@ std::string choosePlatform()
 #endif
 }
 
+namespace {
+
+Windowing systemWindowing()
+{
+    return {[] { return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); },
+            [](QWidget *window) {
+                if (QWindow *handle = window->windowHandle())
+                    handle->startSystemMove();
+            }};
+}
+
+Windowing &windowing()
+{
+    static Windowing current = systemWindowing();
+    return current;
+}
+
+} // namespace
+
 bool compositorPlacesWindows()
 {
-    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    return windowing().placesWindows();
 }
 
 void startSystemMove(QWidget *window)
 {
-    if (QWindow *handle = window->windowHandle())
-        handle->startSystemMove();
+    windowing().startMove(window);
+}
+
+Windowing setWindowing(Windowing next)
+{
+    Windowing previous = std::move(windowing());
+    const Windowing system = systemWindowing();
+    windowing() = {next.placesWindows ? std::move(next.placesWindows) : system.placesWindows,
+                   next.startMove ? std::move(next.startMove) : system.startMove};
+    return previous;
 }
 
 QString executablePath()

@@ -27,6 +27,13 @@ bool compositorPlacesWindows();
 // Hands a press on the window over to the window system's own move.
 void startSystemMove(QWidget *window);
 
+// Both of the above; tests replace them to play such a window system.
+struct Windowing {
+    std::function<bool()> placesWindows;
+    std::function<void(QWidget *)> startMove;
+};
+Windowing setWindowing(Windowing windowing);
+
 // The full path of the running executable.
 QString executablePath();
 
