@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all run test bench fuzz build package deps-run deps-package deps-test deps-bench test-asan clean
+.PHONY: all run program test bench fuzz build package assets deps-run deps-package deps-test deps-bench deps-tools test-asan clean
 
 all: build
 
@@ -15,16 +15,21 @@ deps-test:
 	@scripts/install-deps.sh test
 deps-bench:
 	@scripts/install-deps.sh bench
+deps-tools:
+	@scripts/install-deps.sh tools
 
 # The program alone needs no test packages; the tests are switched on by
 # `make test` and `make build`.
-build:
+build: deps-test
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps-run
+# The program alone, with only the packages it needs.
+program: deps-run
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target Plenora
+
+run: program
 	$(BUILD)/app/Plenora
 
 # The Debian package (the standard layout under /usr) and the portable
@@ -62,5 +67,11 @@ bench: deps-bench
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench
 
+# Redraws the committed pictures under assets/ with the drawing tool.
+assets: deps-tools
+	cmake -S tools -B build-tools -G Ninja
+	cmake --build build-tools -j $(JOBS)
+	build-tools/draw_assets assets
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-tools

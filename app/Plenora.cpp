@@ -3,9 +3,12 @@
 #include "Unit1.h"
 #include "look.h"
 #include "platform.h"
+#include "settings_location.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
 
 #ifdef PLENORA_BENCH_HOOKS
 #include "first_paint_probe.h"
@@ -13,7 +16,10 @@
 
 int main(int, char *argv[])
 {
-    plenora::platform::choosePlatform();
+    if (const std::string problem = plenora::platform::choosePlatform(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
     // The command line is never read: Qt gets the program name alone.
     int argc = 1;
     char *args[] = {argv[0], nullptr};
@@ -25,7 +31,8 @@ int main(int, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     plenora::applyLook(app);
 
-    plenora::TForm1 form(plenora::platform::executablePath());
+    // Decided once: the rest of the program sees this one path.
+    plenora::TForm1 form(plenora::settingsFilePath(plenora::platform::executablePath(), plenora::userSettingsFolder()));
 #ifdef PLENORA_BENCH_HOOKS
     FirstPaintProbe probe;
     form.Panel1->installEventFilter(&probe);

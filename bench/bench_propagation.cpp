@@ -83,7 +83,7 @@ BENCHMARK(BM_ModelPass);
 
 void BM_WindowPass(benchmark::State &state)
 {
-    TForm1 form(folder->filePath(QStringLiteral("Plenora")));
+    TForm1 form(folder->filePath(QStringLiteral("Plenora.ini")));
     form.create();
     int weight = 100;
     for (auto _ : state)
@@ -95,7 +95,7 @@ BENCHMARK(BM_WindowPass);
 // repainted: the key event, the pass, and the paint of what it changed.
 void BM_KeystrokeToScreen(benchmark::State &state)
 {
-    TForm1 form(folder->filePath(QStringLiteral("Plenora")));
+    TForm1 form(folder->filePath(QStringLiteral("Plenora.ini")));
     form.create();
     form.showFirst();
     QApplication::processEvents();

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: install-deps.sh [run|package|test|bench]
+# Usage: install-deps.sh [run|package|test|bench|tools]
 set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-       libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core libxkbcommon-x11-0)
+       libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core libxkbcommon-x11-0
+       libxkbcommon-dev libxcb1-dev qt6-wayland)
 tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi
-       clang libclang-rt-14-dev)
+       clang libclang-rt-14-dev
+       weston)
 # dpkg-shlibdeps (dpkg-dev) and file, which cpack uses to find the program's
 # dependencies; the validators the packaging tests run.
 package=(dpkg-dev file)
 tests+=("${package[@]}" desktop-file-utils appstream lintian)
 bench=(libbenchmark-dev xvfb python3-xlib)
+# The asset drawing tool writes its GIF with giflib.
+tools=(libgif-dev)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;
     package) wanted=("${build[@]}" "${package[@]}") ;;
     test) wanted=("${build[@]}" "${tests[@]}") ;;
     bench) wanted=("${build[@]}" "${tests[@]}" "${bench[@]}") ;;
-    *) echo "usage: $0 [run|package|test|bench]" >&2; exit 2 ;;
+    tools) wanted=("${build[@]}" "${tools[@]}") ;;
+    *) echo "usage: $0 [run|package|test|bench|tools]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -4,6 +4,7 @@
 #include "boundary.h"
 #include "jpeg_image.h"
 #include "look.h"
+#include "platform.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -39,8 +40,8 @@ constexpr int FieldHeight = 19;
 
 } // namespace
 
-TForm1::TForm1(const QString &executablePath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), executablePath_(executablePath)
+TForm1::TForm1(const QString &settingsPath, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settingsPath_(settingsPath)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Plenora"));
@@ -224,7 +225,8 @@ void TForm1::showFirst()
         return;
     shown_ = true;
     guarded([this] { FormShow(); });
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    // A Wayland compositor places new windows itself and ignores a move.
+    if (QScreen *screen = QGuiApplication::primaryScreen(); screen && !platform::compositorPlacesWindows())
         move(centredPosition(screen->size(), size()));
     show();
     activateWindow();
@@ -239,10 +241,7 @@ QPoint TForm1::centredPosition(QSize screen, QSize window)
 
 void TForm1::FormCreate()
 {
-    QString path = executablePath_;
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u':')));
-    path = path.left(cut + 1) + latin1Text(SettingsFileName);
-    SettingsFile = std::make_unique<IniFile>(std::filesystem::path(path.toStdU16String()));
+    SettingsFile = std::make_unique<IniFile>(std::filesystem::path(settingsPath_.toStdU16String()));
     propagation.setSettings(SettingsFile.get());
     fillAdjustPanel();
     Armed = true;

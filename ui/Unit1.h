@@ -26,8 +26,8 @@ class TForm1 : public QWidget, private WeightFields {
     Q_OBJECT
 
 public:
-    // The settings file lies beside executablePath.
-    explicit TForm1(const QString &executablePath, QWidget *parent = nullptr);
+    // settingsPath is the settings file, wherever start-up decided it lives.
+    explicit TForm1(const QString &settingsPath, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Start-up: the creation handler, then the first showing.
@@ -138,7 +138,7 @@ private:
     long double value(int tag) const override;
     void setValue(int tag, long double value) override;
 
-    QString executablePath_;
+    QString settingsPath_;
     std::array<TRxSpinEdit *, 11> fields_{};
     std::array<TLMDMaskEdit *, 11> relativeFields_{};
     bool shown_ = false;

@@ -7,6 +7,9 @@
 
 #include <QLabel>
 
+#include <filesystem>
+#include <system_error>
+
 namespace plenora {
 
 namespace {
@@ -111,6 +114,10 @@ void TForm1::SpeedButton4Click(QObject *)
 // the write fails, none (the error is reported and the panel stays).
 void TForm1::okButton3Click(QObject *)
 {
+    // An installed program's settings folder is made by its first save; if it
+    // cannot be, the save reports the file.
+    std::error_code ignored;
+    std::filesystem::create_directories(SettingsFile->path().parent_path(), ignored);
     IniFile::Values values;
     for (const Body &body : Bodies) {
         if (body.isEarth())

@@ -1,6 +1,8 @@
 // Moving the frameless window by dragging its picture: while the left button
 // is held a focus rectangle of the window's size follows the pointer over the
-// whole screen; the window itself moves once, at the release.
+// whole screen; the window itself moves once, at the release. On Wayland a
+// program may neither place its window nor draw over others, so the press
+// hands the move to the compositor instead.
 #include "Unit1.h"
 
 #include "platform.h"
@@ -11,6 +13,10 @@ void TForm1::RxGIFAnimator1MouseDown(QObject *, Qt::MouseButton Button, int X, i
 {
     if (Button != Qt::LeftButton)
         return;
+    if (platform::compositorPlacesWindows()) {
+        platform::startSystemMove(this);
+        return;
+    }
     // The picture itself holds the capture, so every movement and the release
     // reach these handlers in its coordinates, wherever the pointer goes.
     Image2->grabMouse();

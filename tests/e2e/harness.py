@@ -105,7 +105,7 @@ class Desktop:
             "LC_ALL": "C.UTF-8",
         }
         self.env = env
-        self._start_x()
+        self._start_display()
         self._start_bus()
         self._start_accessibility_bus()
         self._start_window_manager()
@@ -137,6 +137,9 @@ class Desktop:
             else:
                 time.sleep(POLL)
         return data.split(b"\n", 1)[0].decode().strip()
+
+    def _start_display(self):
+        self._start_x()
 
     def _start_x(self):
         # -displayfd: the server picks a free display and writes its number.
@@ -235,12 +238,7 @@ class Program:
         if settings is not None:
             with open(self.settings_path, "wb") as out:
                 out.write(settings)
-        env = dict(desktop.env)
-        env.update({
-            "QT_QPA_PLATFORM": "xcb",
-            "QT_ACCESSIBILITY": "1",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        })
+        env = self._environment(desktop)
         self.log_path = os.path.join(self.folder, "program.log")
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([self.path], cwd=self.folder, env=env, stdout=log,
@@ -251,6 +249,16 @@ class Program:
         self.app = wait_until(self._find_application, "the program on the accessibility bus")
         self.main_window = wait_until(lambda: self._child_with_role(self.app, "frame", "filler", "window"),
                                       "the main window on the accessibility bus")
+
+    @staticmethod
+    def _environment(desktop):
+        env = dict(desktop.env)
+        env.update({
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_ACCESSIBILITY": "1",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        })
+        return env
 
     # -- the window -----------------------------------------------------
 
@@ -435,7 +443,7 @@ class Program:
         return box.x - x0, box.y - y0, box.width, box.height
 
 
-def main(scenario):
+def main(scenario, desktop_class=Desktop):
     """Runs scenario(desktop, program_path) on a private desktop; the exit
     code says whether it held."""
     if len(sys.argv) != 2:
@@ -444,7 +452,7 @@ def main(scenario):
     program = os.path.abspath(sys.argv[1])
     name = os.path.basename(sys.argv[0])
     try:
-        with Desktop() as desktop:
+        with desktop_class() as desktop:
             try:
                 scenario(desktop, program)
             except BaseException:

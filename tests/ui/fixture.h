@@ -64,9 +64,11 @@ protected:
     }
 
     // Builds the window; `create` runs the creation handler as start-up does.
-    TForm1 &makeForm(bool create = true)
+    TForm1 &makeForm(bool create = true) { return makeFormAt(dir.filePath(QStringLiteral("Plenora.ini")), create); }
+    // The same with the settings file elsewhere, as start-up may decide.
+    TForm1 &makeFormAt(const QString &settingsPath, bool create = true)
     {
-        form = std::make_unique<TForm1>(dir.filePath(QStringLiteral("Plenora")));
+        form = std::make_unique<TForm1>(settingsPath);
         if (create)
             form->create();
         return *form;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
@@ -428,6 +429,38 @@ TEST_F(AdjustPanel, AFailedSaveIsReportedAndOkTriesAllTenAgain)
     EXPECT_FALSE(f.Panel4->isVisible());
     std::string saved = defaultsFile();
     EXPECT_EQ(readIni(), saved.replace(saved.find("sun=27.072"), 10, "sun=3"));
+}
+
+// An installed program keeps its settings in the user's configuration
+// folder, which start-up leaves alone and the first save makes.
+TEST_F(AdjustPanel, TheFirstSaveMakesTheUsersSettingsFolder)
+{
+    const QString path = dir.filePath(QStringLiteral("config/Plenora/Plenora.ini"));
+    TForm1 &f = makeFormAt(path);
+    openPanel();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("config")))) << "start-up makes no folder";
+    EXPECT_EQ(relativeTexts(), Defaults);
+
+    retype(f.relativeField(1), QStringLiteral("3"));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
+    EXPECT_FALSE(f.Panel4->isVisible());
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::string saved = defaultsFile();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved.replace(saved.find("sun=27.072"), 10, "sun=3"));
+    EXPECT_FALSE(std::filesystem::exists(iniPath())) << "nothing is written beside the executable";
+}
+
+TEST_F(AdjustPanel, AUserFolderThatCannotBeMadeIsReportedByTheFileItWouldHold)
+{
+    // A file where the folder would go: no one can make it, root neither.
+    std::ofstream(dir.filePath(QStringLiteral("config")).toStdString()) << "in the way";
+    const QString path = dir.filePath(QStringLiteral("config/Plenora/Plenora.ini"));
+    TForm1 &f = makeFormAt(path);
+    openPanel();
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("Unable to write to ") + path + "."});
+    EXPECT_TRUE(f.Panel4->isVisible());
 }
 
 #ifdef Q_OS_UNIX

@@ -356,6 +356,55 @@ TEST_F(DragTest, ErrorReportEndsTheDragWithoutMovingTheWindow)
     EXPECT_EQ(f.frameGeometry(), start);
 }
 
+// A compositor that places windows itself (Wayland): the program neither
+// centres its window nor draws over others, and a press hands the move over.
+class CompositorTest : public ShownFormTest {
+protected:
+    void SetUp() override
+    {
+        ShownFormTest::SetUp();
+        previous_ = platform::setWindowing({[] { return true; }, [this](QWidget *w) { movesStarted << w; }});
+    }
+    void TearDown() override
+    {
+        ShownFormTest::TearDown();
+        platform::setWindowing(previous_);
+    }
+
+    QList<QWidget *> movesStarted;
+
+private:
+    platform::Windowing previous_;
+};
+
+TEST_F(CompositorTest, APressOnThePictureHandsTheMoveToTheCompositor)
+{
+    TForm1 &f = showForm();
+    const QRect start = f.frameGeometry();
+    press(Grab);
+    EXPECT_EQ(movesStarted, QList<QWidget *>{&f});
+    EXPECT_FALSE(f.Dragging);
+    EXPECT_TRUE(outlines().isEmpty()) << "nothing is drawn over other windows";
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    moveTo(Grab + QPoint(60, 40));
+    release(Grab + QPoint(60, 40));
+    EXPECT_EQ(f.frameGeometry(), start) << "the program moves nothing itself";
+
+    press(Grab, Qt::RightButton);
+    release(Grab, Qt::RightButton);
+    EXPECT_EQ(movesStarted.size(), 1) << "only the left button moves the window";
+}
+
+TEST_F(CompositorTest, TheFirstShowingLeavesThePlaceToTheCompositor)
+{
+    TForm1 &f = makeForm();
+    const QPoint before = f.pos();
+    ASSERT_NE(TForm1::centredPosition(QGuiApplication::primaryScreen()->size(), f.size()), before);
+    f.showFirst();
+    EXPECT_EQ(f.pos(), before);
+    EXPECT_TRUE(f.isVisible());
+}
+
 using AboutTest = ShownFormTest;
 
 // A label drawn over a grey ground: the strong colours of its pixels.

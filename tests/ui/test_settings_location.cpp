@@ -1,0 +1,164 @@
+// Where the settings file lives: beside the executable when its folder can
+// hold the file, else in the user's configuration folder.
+#include "settings_location.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace plenora;
+
+namespace {
+
+struct RightsCase {
+    const char *name;
+    FolderRights rights;
+    bool beside;
+};
+
+void PrintTo(const RightsCase &c, std::ostream *os) { *os << c.name; }
+
+class Decision : public ::testing::TestWithParam<RightsCase> {};
+
+TEST_P(Decision, FollowsWhatTheFolderAllows)
+{
+    EXPECT_EQ(settingsBesideExecutable(GetParam().rights), GetParam().beside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Decision,
+    ::testing::Values(RightsCase{"writable_folder_no_file", {false, false, true}, true},
+                      RightsCase{"writable_folder_writable_file", {true, true, true}, true},
+                      // The user's own file, kept read-only: a save reports it.
+                      RightsCase{"writable_folder_read_only_file", {true, false, true}, true},
+                      RightsCase{"read_only_folder_writable_file", {true, true, false}, true},
+                      RightsCase{"read_only_folder_read_only_file", {true, false, false}, false},
+                      RightsCase{"read_only_folder_no_file", {false, false, false}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An executable's folder laid out for a case: the folder's mode and, when
+// given, the settings file's.
+struct Layout {
+    const char *name;
+    QFile::Permissions folder;
+    bool withFile;
+    QFile::Permissions file;
+    bool beside;
+};
+
+void PrintTo(const Layout &l, std::ostream *os) { *os << l.name; }
+
+constexpr QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions ReadOnlyFolder = ReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+constexpr QFile::Permissions Writable = ReadOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions WritableFolder = ReadOnlyFolder | QFile::WriteOwner;
+
+class RealFolder : public ::testing::TestWithParam<Layout> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        // Anyone may pass through, so an unprivileged user sees the layout.
+        ASSERT_TRUE(QFile::setPermissions(root.path(), ReadOnlyFolder | QFile::WriteOwner));
+        ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("app")));
+        app = root.filePath(QStringLiteral("app"));
+        user = root.filePath(QStringLiteral("config/Plenora"));
+        const Layout &layout = GetParam();
+        if (layout.withFile) {
+            QFile file(app + QStringLiteral("/Plenora.ini"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.close();
+            ASSERT_TRUE(file.setPermissions(layout.file));
+        }
+        ASSERT_TRUE(QFile::setPermissions(app, layout.folder));
+    }
+    void TearDown() override { QFile::setPermissions(app, WritableFolder); }
+
+    QString expected() const
+    {
+        return (GetParam().beside ? app : user) + QStringLiteral("/Plenora.ini");
+    }
+    QString decided() const { return settingsFilePath(app + QStringLiteral("/Plenora"), user); }
+
+    QTemporaryDir root;
+    QString app;
+    QString user;
+};
+
+// Writable folders: whoever runs the test may write them.
+class WritableExecutableFolder : public RealFolder {};
+
+TEST_P(WritableExecutableFolder, KeepTheFileBesideTheExecutable)
+{
+    EXPECT_EQ(decided(), expected());
+    EXPECT_FALSE(QFile::exists(user)) << "the decision makes no folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WritableExecutableFolder,
+                         ::testing::Values(Layout{"no_file", WritableFolder, false, {}, true},
+                                           Layout{"read_only_file", WritableFolder, true, ReadOnly, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+#ifdef Q_OS_UNIX
+// Runs check in a child process as a user without privileges: root may
+// write any folder, so an installed program's folder is only seen as it is
+// by the user who starts it. True when check held there.
+bool asUnprivilegedUser(const std::function<bool()> &check)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd *nobody = getpwnam("nobody");
+            if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                _exit(3);
+        }
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Folders an installed program lies in: the user may not write them.
+class ReadOnlyFolderForTheUser : public RealFolder {};
+
+TEST_P(ReadOnlyFolderForTheUser, KeepTheFileInTheUsersFolderUnlessTheFileMayBeWritten)
+{
+    const QString want = expected();
+    EXPECT_TRUE(asUnprivilegedUser([&] { return decided() == want; }))
+        << "as an unprivileged user the settings file is not at " << want.toStdString();
+    EXPECT_FALSE(QFile::exists(user)) << "the decision makes no folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ReadOnlyFolderForTheUser,
+                         ::testing::Values(Layout{"no_file", ReadOnlyFolder, false, {}, false},
+                                           Layout{"read_only_file", ReadOnlyFolder, true, ReadOnly, false},
+                                           Layout{"writable_file", ReadOnlyFolder, true, Writable, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+#endif
+
+TEST(SettingsLocation, WithoutAUserFolderStaysBesideTheExecutable)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString app = root.filePath(QStringLiteral("missing-app-folder"));
+    EXPECT_EQ(settingsFilePath(app + QStringLiteral("/Plenora"), QString()), app + QStringLiteral("/Plenora.ini"));
+}
+
+} // namespace
