@@ -40,13 +40,16 @@ TEST_P(Decision, FollowsWhatTheFolderAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Decision,
-    ::testing::Values(RightsCase{"writable_folder_no_file", {false, false, true}, true},
-                      RightsCase{"writable_folder_writable_file", {true, true, true}, true},
+    ::testing::Values(RightsCase{"writable_folder_no_file", {false, false, true, false}, true},
+                      RightsCase{"writable_folder_writable_file", {true, true, true, false}, true},
                       // The user's own file, kept read-only: a save reports it.
-                      RightsCase{"writable_folder_read_only_file", {true, false, true}, true},
-                      RightsCase{"read_only_folder_writable_file", {true, true, false}, true},
-                      RightsCase{"read_only_folder_read_only_file", {true, false, false}, false},
-                      RightsCase{"read_only_folder_no_file", {false, false, false}, false}),
+                      RightsCase{"writable_folder_read_only_file", {true, false, true, false}, true},
+                      RightsCase{"read_only_folder_writable_file", {true, true, false, false}, true},
+                      RightsCase{"read_only_folder_read_only_file", {true, false, false, false}, false},
+                      RightsCase{"read_only_folder_no_file", {false, false, false, false}, false},
+                      // Root may write /usr/bin, but a file left there outlives the package.
+                      RightsCase{"package_layout_writable_folder", {false, false, true, true}, false},
+                      RightsCase{"package_layout_writable_file", {true, true, true, true}, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // An executable's folder laid out for a case: the folder's mode and, when
@@ -152,6 +155,28 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ReadOnlyFolderForTheUser,
                                            Layout{"writable_file", ReadOnlyFolder, true, Writable, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 #endif
+
+// The package's layout, laid out in a folder the test may write: the file
+// still goes to the user's folder, while the same folder without the
+// metainfo beside it (a build or portable folder named bin) keeps it.
+TEST(SettingsLocation, PackageLayoutUsesTheUsersFolderEvenWhereItsFolderMayBeWritten)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir prefix(root.path());
+    ASSERT_TRUE(prefix.mkpath(QStringLiteral("bin")));
+    const QString exe = prefix.filePath(QStringLiteral("bin/plenora"));
+    const QString user = prefix.filePath(QStringLiteral("config/Plenora"));
+    EXPECT_EQ(settingsFilePath(exe, user), prefix.filePath(QStringLiteral("bin/Plenora.ini")));
+
+    ASSERT_TRUE(prefix.mkpath(QStringLiteral("share/metainfo")));
+    QFile metainfo(prefix.filePath(QStringLiteral("share/metainfo/") + QLatin1String(PLENORA_APP_ID) +
+                                   QStringLiteral(".metainfo.xml")));
+    ASSERT_TRUE(metainfo.open(QIODevice::WriteOnly));
+    metainfo.close();
+    EXPECT_EQ(settingsFilePath(exe, user), user + QStringLiteral("/Plenora.ini"));
+    EXPECT_FALSE(inSystemLayout(prefix.filePath(QStringLiteral("share"))));
+}
 
 TEST(SettingsLocation, WithoutAUserFolderStaysBesideTheExecutable)
 {
