@@ -6,6 +6,7 @@ Usage: check_packaging.py CHECK BUILD_DIR SOURCE_DIR APP_ID VERSION
 CHECK is one of: desktop-entry, metainfo, layouts, deb.
 """
 
+import glob
 import os
 import re
 import shutil
@@ -125,6 +126,11 @@ def check_layouts(build_dir, app_id, work):
                  "plugins/imageformats/libqgif.so", "lib/libQt6Core.so.6", "lib/libQt6Gui.so.6",
                  "lib/libQt6Widgets.so.6", "lib/libQt6XcbQpa.so.6"]:
         expect(name in found, f"the portable folder lacks {name}")
+    # The Wayland fallback works from the folder too, where the build's Qt has it.
+    if glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
+        for name in ["plugins/platforms/libqwayland-generic.so", "plugins/wayland-shell-integration/libxdg-shell.so",
+                     "lib/libQt6WaylandClient.so.6"]:
+            expect(name in found, f"the portable folder lacks {name}")
     expect(not any(f.startswith(("bin/", "share/")) for f in found),
            "the portable folder holds parts of the /usr layout")
     # Its Qt comes from the folder, not from the system.
