@@ -1,6 +1,7 @@
 // One whole propagation pass started from the Moon field, against a real
 // settings file on disk, beside a baseline of eleven plain reads of that file.
-#include "Unit1.h"
+#include "main_window.h"
+#include "weight_field.h"
 #include "bodies.h"
 #include "look.h"
 #include "numbers.h"
@@ -57,37 +58,35 @@ public:
         if (shown == texts[static_cast<std::size_t>(tag - 1)])
             return;
         texts[static_cast<std::size_t>(tag - 1)] = std::move(shown);
-        if (tag == EarthTag)
-            owner->earthChange();
-        else
-            owner->bodyChange(tag);
+        owner->fieldChanged(tag);
     }
 };
 
 void BM_ModelPass(benchmark::State &state)
 {
-    IniFile ini(iniPath());
+    SettingsFile ini(iniPath());
     MemoryFields fields;
     Propagation pass(fields, '.');
     fields.owner = &pass;
     pass.setSettings(&ini);
-    pass.Armed = true;
+    pass.setArmed(true);
     int weight = 100;
     for (auto _ : state) {
         // A new weight every time, so every pass sets all ten fields.
         fields.texts[4] = std::to_string(weight++);
-        pass.bodyChange(5);
+        pass.fieldChanged(5);
     }
 }
 BENCHMARK(BM_ModelPass);
 
 void BM_WindowPass(benchmark::State &state)
 {
-    TForm1 form(folder->filePath(QStringLiteral("Plenora.ini")));
-    form.create();
+    MainWindow form(folder->filePath(QStringLiteral("Plenora.ini")));
+    form.openSettings();
+    auto *moon = form.findChild<WeightField *>(QStringLiteral("moon"));
     int weight = 100;
     for (auto _ : state)
-        form.moon->setText(QString::number(weight++));
+        moon->setText(QString::number(weight++));
 }
 BENCHMARK(BM_WindowPass);
 
@@ -95,17 +94,18 @@ BENCHMARK(BM_WindowPass);
 // repainted: the key event, the pass, and the paint of what it changed.
 void BM_KeystrokeToScreen(benchmark::State &state)
 {
-    TForm1 form(folder->filePath(QStringLiteral("Plenora.ini")));
-    form.create();
+    MainWindow form(folder->filePath(QStringLiteral("Plenora.ini")));
+    form.openSettings();
     form.showFirst();
     QApplication::processEvents();
-    form.moon->setFocus();
-    form.moon->setText(QStringLiteral("100"));
+    auto *moon = form.findChild<WeightField *>(QStringLiteral("moon"));
+    moon->setFocus();
+    moon->setText(QStringLiteral("100"));
     QApplication::processEvents();
     bool type = true;
     for (auto _ : state) {
         // Alternately a digit and Backspace, so every keystroke changes the text.
-        QTest::keyClick(form.moon, type ? Qt::Key_7 : Qt::Key_Backspace);
+        QTest::keyClick(moon, type ? Qt::Key_7 : Qt::Key_Backspace);
         type = !type;
         QApplication::processEvents();
     }
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
     folder = &dir;
     {
         // A settings file as a save leaves it.
-        plenora::IniFile ini(iniPath());
+        plenora::SettingsFile ini(iniPath());
         for (const plenora::Body &body : plenora::Bodies)
             if (!body.isEarth())
                 ini.write(plenora::SettingsSection, body.key(), body.defaultText);

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 fs::path iniPath;
 
-IniFile::Values tenValues(int round)
+SettingsFile::Values tenValues(int round)
 {
-    IniFile::Values values;
+    SettingsFile::Values values;
     for (const Body &body : Bodies)
         if (!body.isEarth())
             values.emplace_back(std::string(body.key()), std::to_string(round % 1000) + ".5");
@@ -47,7 +47,7 @@ BENCHMARK(BM_TenPlainRewrites)->Unit(benchmark::kMicrosecond);
 // One save of the adjust panel, new values every time.
 void BM_Save(benchmark::State &state)
 {
-    const IniFile ini(iniPath);
+    const SettingsFile ini(iniPath);
     int round = 0;
     for (auto _ : state)
         ini.write(SettingsSection, tenValues(++round));
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
         return 1;
     }
     iniPath = fs::path(folder) / "Plenora.ini";
-    IniFile(iniPath).write(SettingsSection, tenValues(0));
+    SettingsFile(iniPath).write(SettingsSection, tenValues(0));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -23,7 +23,7 @@ void roundTrip(long double v, char separator)
     std::string shown;
     try {
         shown = plenora::formatWeight(v, separator);
-    } catch (const plenora::EOverflow &) {
+    } catch (const plenora::OverflowError &) {
         if (std::isfinite(v))
             fail("a finite value was refused", v, "");
         return;
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (parsed)
             roundTrip(*parsed, separator);
         try {
-            plenora::strToFloat(text, separator);
-        } catch (const plenora::EConvertError &) {
+            plenora::relativeWeightValue(text, separator);
+        } catch (const plenora::NotANumberError &) {
         }
     }
     if (size >= 10) {

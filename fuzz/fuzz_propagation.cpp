@@ -86,10 +86,7 @@ public:
     }
     void change(int tag)
     {
-        if (tag == EarthTag)
-            owner_->earthChange();
-        else
-            owner_->bodyChange(tag);
+        owner_->fieldChanged(tag);
     }
 
     std::array<std::string, 11> texts;
@@ -133,12 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     store(file);
     fuzz::show("file", file);
 
-    const plenora::IniFile settings(scratch());
+    const plenora::SettingsFile settings(scratch());
     FakeFields fields(separator);
     plenora::Propagation propagation(fields, separator);
     fields.attach(propagation);
     propagation.setSettings(&settings);
-    propagation.Armed = true;
+    propagation.setArmed(true);
 
     for (int actions = 0; !in.empty() && actions < 64; ++actions) {
         const std::uint8_t action = in.next();
@@ -167,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             failed = true;
         }
 
-        if (!propagation.Armed || propagation.SourceTag != 0)
+        if (!propagation.isArmed() || propagation.sourceTag() != 0)
             fail("the guard was not restored", tag, fields.text(tag));
         fuzz::show(failed ? "failed" : "fields", [&] {
             std::string all;
@@ -179,13 +176,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (!fields.typed.at(static_cast<std::size_t>(t - 1)) && !formatted(fields.text(t), separator))
                 fail("a field shows something but a formatted number", t, fields.text(t));
 
-        // A whole Earth half-pass from a typed Earth weight.
+        // Every body recomputed from a typed Earth weight.
         if (!failed && tag == EarthTag && !fields.text(EarthTag).empty()) {
             const double earth = static_cast<double>(fields.value(EarthTag));
             for (const plenora::Body &body : plenora::Bodies) {
                 if (body.isEarth())
                     continue;
-                const long double r = plenora::strToFloat(
+                const long double r = plenora::relativeWeightValue(
                     plenora::ini::readValue(file, plenora::SettingsSection, body.key(), body.defaultText), separator);
                 if (fields.text(body.tag) != plenora::formatWeight(static_cast<long double>(earth) * r, separator))
                     fail("a body does not show Earth's weight times its relative weight", body.tag,

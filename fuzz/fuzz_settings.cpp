@@ -145,13 +145,13 @@ void checkWrite(const std::string &before, const Write &w, const std::string &af
 {
     const bool proper = properSection(w.section) && properKey(w.key) && w.value.find('\n') == std::string::npos;
     if (proper) {
-        const std::string expected = w.value.substr(0, plenora::IniFile::MaxValueLength);
+        const std::string expected = w.value.substr(0, plenora::SettingsFile::MaxValueLength);
         const std::string back = plenora::ini::readValue(after, w.section, w.key, "<none>");
         if (back != expected)
             fail("the written value does not read back", w.section, w.key, w.value);
         if (plenora::ini::writeValue(after, w.section, w.key, w.value) != after)
             fail("writing the same value again changed the text", w.section, w.key, w.value);
-        if (w.value.size() <= plenora::IniFile::MaxValueLength &&
+        if (w.value.size() <= plenora::SettingsFile::MaxValueLength &&
             plenora::ini::writeValue(after, w.section, w.key, back) != after)
             fail("saving the value read back changed the text", w.section, w.key, w.value);
 
@@ -199,12 +199,12 @@ void checkFile(const std::string &before, const Write &w, const std::string &aft
     {
         std::ofstream(scratch(), std::ios::binary | std::ios::out | std::ios::trunc) << before;
     }
-    plenora::IniFile file(scratch());
+    plenora::SettingsFile file(scratch());
     if (file.read(w.section, w.key, "<none>") != plenora::ini::readValue(before, w.section, w.key, "<none>"))
         fail("the file reads otherwise than its text", w.section, w.key, w.value);
     try {
         file.write(w.section, w.key, w.value);
-    } catch (const plenora::EIniFileException &) {
+    } catch (const plenora::SettingsWriteError &) {
         fail("writing the scratch file failed", w.section, w.key, w.value);
     }
     std::ifstream in(scratch(), std::ios::binary);

@@ -38,36 +38,36 @@ inline std::string latin1ToUtf8(std::string_view bytes)
 }
 
 // A text that is not a number where one is needed.
-class EConvertError : public Exception {
+class NotANumberError : public Exception {
 public:
     using Exception::Exception;
     // The text is a relative weight's 8-bit text from the settings file.
-    static EConvertError notAFloat(std::string_view text)
+    static NotANumberError notAFloat(std::string_view text)
     {
-        return EConvertError("'" + latin1ToUtf8(text) + "' is not a valid floating point value");
+        return NotANumberError("'" + latin1ToUtf8(text) + "' is not a valid floating point value");
     }
 };
 
-class EZeroDivide : public Exception {
+class DivisionByZeroError : public Exception {
 public:
-    EZeroDivide() : Exception("Floating point division by zero") {}
+    DivisionByZeroError() : Exception("Floating point division by zero") {}
 };
 
-class EInvalidOp : public Exception {
+class InvalidOperationError : public Exception {
 public:
-    EInvalidOp() : Exception("Invalid floating point operation") {}
+    InvalidOperationError() : Exception("Invalid floating point operation") {}
 };
 
 // A result too large to be held or shown.
-class EOverflow : public Exception {
+class OverflowError : public Exception {
 public:
-    EOverflow() : Exception("Floating point overflow") {}
+    OverflowError() : Exception("Floating point overflow") {}
 };
 
 // The settings file could not be written.
-class EIniFileException : public Exception {
+class SettingsWriteError : public Exception {
 public:
-    explicit EIniFileException(const std::string &path) : Exception("Unable to write to " + path) {}
+    explicit SettingsWriteError(const std::string &path) : Exception("Unable to write to " + path) {}
 };
 
 } // namespace plenora

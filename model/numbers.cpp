@@ -105,14 +105,14 @@ long double valueOf(std::string_view text, char separator)
     return parseNumber(text, separator).value_or(0.0L);
 }
 
-long double strToFloat(std::string_view text, char separator)
+long double relativeWeightValue(std::string_view text, char separator)
 {
     // A text holds one separator at most, so at most one of these reads it
     // (a text without one reads the same under each).
     for (const char point : {separator, '.', ','})
         if (auto v = parseNumber(text, point))
             return *v;
-    throw EConvertError::notAFloat(text);
+    throw NotANumberError::notAFloat(text);
 }
 
 namespace {
@@ -154,7 +154,7 @@ std::string zeroText(char separator)
 std::string formatWeight(long double value, char separator)
 {
     if (!std::isfinite(value))
-        throw EOverflow();
+        throw OverflowError();
     if (value == 0)
         return zeroText(separator);
 

@@ -18,8 +18,8 @@ long double valueOf(std::string_view text, char separator);
 // A relative weight: the user's separator, a point or a comma as the decimal
 // point, whatever the user's locale (relative weights hold no thousands
 // separators, so either reading is unambiguous; a file written under one
-// locale reads the same under another). Throws EConvertError.
-long double strToFloat(std::string_view text, char separator);
+// locale reads the same under another). Throws NotANumberError.
+long double relativeWeightValue(std::string_view text, char separator);
 
 // The one-decimal display text of a weight (15 significant digits at most,
 // exponent form beyond that, half away from zero).

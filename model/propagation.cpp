@@ -28,59 +28,67 @@ long double Propagation::relativeWeight(int tag) const
     // Read afresh every time: a value saved a moment ago must take effect.
     const std::string text = settings_ ? settings_->read(SettingsSection, body.key(), body.defaultText)
                                        : std::string(body.defaultText);
-    return strToFloat(text, separator_);
+    return relativeWeightValue(text, separator_);
 }
 
-void Propagation::bodyChange(int tag)
+void Propagation::fieldChanged(int tag)
 {
-    if (!Armed)
+    if (bodyByTag(tag).isEarth())
+        earthChanged();
+    else
+        recomputeEarthFrom(tag);
+}
+
+void Propagation::recomputeEarthFrom(int tag)
+{
+    if (!armed_)
         return;
     if (fields_.text(tag).empty())
         return;
-    SourceTag = tag;
-    OnExit clear{[this] { SourceTag = 0; }};
+    sourceTag_ = tag;
+    OnExit clear{[this] { sourceTag_ = 0; }};
     const long double r = relativeWeight(tag);
     const long double w = fields_.value(tag);
     if (r == 0) {
         if (w == 0)
-            throw EInvalidOp();
-        throw EZeroDivide();
+            throw InvalidOperationError();
+        throw DivisionByZeroError();
     }
     const long double earth = w / r;
     if (!std::isfinite(earth))
-        throw EOverflow();
+        throw OverflowError();
     fields_.setValue(EarthTag, earth);
 }
 
-void Propagation::earthChange()
+void Propagation::earthChanged()
 {
-    if (!Armed)
+    if (!armed_)
         return;
     if (fields_.text(EarthTag).empty())
         return;
-    weightChange();
+    recomputeFromEarth();
 }
 
-void Propagation::weightChange()
+void Propagation::recomputeFromEarth()
 {
-    if (!Armed)
+    if (!armed_)
         return;
-    Armed = false;
+    armed_ = false;
     OnExit rearm{[this] {
-        SourceTag = 0;
-        Armed = true;
+        sourceTag_ = 0;
+        armed_ = true;
     }};
     // Held as a double for the whole pass: the shown, rounded Earth weight.
     const long double shown = fields_.value(EarthTag);
     if (std::fabs(shown) > std::numeric_limits<double>::max())
-        throw EOverflow();
+        throw OverflowError();
     const double e = static_cast<double>(shown);
     for (const Body &body : Bodies) {
-        if (body.isEarth() || body.tag == SourceTag)
+        if (body.isEarth() || body.tag == sourceTag_)
             continue;
         const long double product = static_cast<long double>(e) * relativeWeight(body.tag);
         if (!std::isfinite(product))
-            throw EOverflow();
+            throw OverflowError();
         fields_.setValue(body.tag, product);
     }
 }

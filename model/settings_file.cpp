@@ -199,7 +199,7 @@ std::string readValue(std::string_view content, std::string_view section, std::s
     std::string_view value = trim(text.substr(text.find('=') + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
-    return std::string(value.substr(0, IniFile::MaxValueLength));
+    return std::string(value.substr(0, SettingsFile::MaxValueLength));
 }
 
 std::string writeValue(std::string_view content, std::string_view section, std::string_view key,
@@ -233,7 +233,7 @@ std::string writeValue(std::string_view content, std::string_view section, std::
 
 } // namespace ini
 
-std::string IniFile::read(std::string_view section, std::string_view key, std::string_view def) const
+std::string SettingsFile::read(std::string_view section, std::string_view key, std::string_view def) const
 {
     const auto content = readFile(path_);
     if (!content)
@@ -241,12 +241,12 @@ std::string IniFile::read(std::string_view section, std::string_view key, std::s
     return ini::readValue(*content, section, key, def);
 }
 
-void IniFile::write(std::string_view section, std::string_view key, std::string_view value) const
+void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) const
 {
     write(section, Values{{std::string(key), std::string(value)}});
 }
 
-void IniFile::write(std::string_view section, const Values &values) const
+void SettingsFile::write(std::string_view section, const Values &values) const
 {
     const auto change = [&](const std::optional<std::string> &current) {
         std::string content = current.value_or(std::string());
@@ -255,7 +255,7 @@ void IniFile::write(std::string_view section, const Values &values) const
         return content;
     };
     if (!fileplatform::replaceContent(path_, change, lockWait_))
-        throw EIniFileException(path_.string());
+        throw SettingsWriteError(path_.string());
 }
 
 } // namespace plenora

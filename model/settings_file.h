@@ -13,9 +13,9 @@
 
 namespace plenora {
 
-class IniFile {
+class SettingsFile {
 public:
-    explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path &path() const { return path_; }
 
@@ -25,7 +25,7 @@ public:
 
     // Replaces the key's value in place, or adds the key at the end of its
     // section (the section at the end of the file). Every other byte stays.
-    // Throws EIniFileException when the file cannot be written.
+    // Throws SettingsWriteError when the file cannot be written.
     void write(std::string_view section, std::string_view key, std::string_view value) const;
 
     // Key and value pairs, written in their order.
@@ -48,7 +48,7 @@ private:
     std::chrono::milliseconds lockWait_ = fileplatform::DefaultLockWait;
 };
 
-// Pure text transformations behind IniFile, kept apart so they can be tested
+// Pure text transformations behind SettingsFile, kept apart so they can be tested
 // and fuzzed without a file. A UTF-8 byte-order mark at the start of the text
 // is skipped when reading and kept when writing.
 namespace ini {

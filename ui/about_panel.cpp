@@ -1,8 +1,11 @@
-// The about panel: the credits picture, "Freeware", and the maker's link.
-#include "Unit1.h"
+#include "about_panel.h"
 
+#include "clickable_label.h"
+#include "link_label.h"
 #include "look.h"
+#include "picture_view.h"
 #include "platform.h"
+#include "shadow_label.h"
 
 #include <QImageReader>
 
@@ -18,85 +21,87 @@ const QColor LinkBlue(0, 0, 255);
 
 } // namespace
 
-void TForm1::buildAboutPanel()
+AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
 {
-    Panel3->setBevels(TPanel::Bevel::Raised, TPanel::Bevel::None);
+    setObjectName(QStringLiteral("aboutPanel"));
+    setBevels(Bevel::Raised, Bevel::None);
 
     // Larger than the panel on purpose: the panel cuts off the picture's last
     // column and shows its rows from its own second row down.
-    Image1 = new TImage(Panel3);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("About Plenora"));
-    Image1->setGeometry(0, 1, 305, 221);
-    Image1->OnClick = [this] { Image1Click(Image1); };
+    picture_ = new PictureView(this);
+    picture_->setObjectName(QStringLiteral("aboutPicture"));
+    picture_->setAccessibleName(QStringLiteral("About Plenora"));
+    picture_->setGeometry(0, 1, 305, 221);
+    picture_->setClickHandler([this] { hide(); });
 
-    auto place = [](TLabel *label, const QString &name, const QFont &font, QPoint at) {
+    auto place = [](ClickableLabel *label, const QString &name, const QFont &font, QPoint at) {
         label->setObjectName(name);
         label->setFont(font);
         label->move(at);
         return label;
     };
 
-    RxLabel1 = new TRxLabel(QStringLiteral("Freeware"), Panel3);
-    place(RxLabel1, QStringLiteral("RxLabel1"), layoutFont(QStringLiteral("MS Sans Serif"), 24), {114, 169});
-    RxLabel1->OnClick = [this] { Image1Click(RxLabel1); };
+    freeware_ = new ShadowLabel(QStringLiteral("Freeware"), this);
+    place(freeware_, QStringLiteral("freeware"), layoutFont(QStringLiteral("MS Sans Serif"), 24), {114, 169});
+    freeware_->setClickHandler([this] { hide(); });
 
-    // Label8 and Label9 lie below the panel's bottom edge: never seen, never clicked.
-    Label8 = new TLabel(ReferencePage.host() + ReferencePage.path(), Panel3);
-    place(Label8, QStringLiteral("Label8"), layoutFont(QStringLiteral("MS Sans Serif"), 11, false, false, true),
-          {80, 253});
-    Label8->setTransparent(false);
-    Label8->setFontColor(LinkBlue);
-    Label8->OnClick = [this] { Label8Click(Label8); };
+    // These two lie below the panel's bottom edge, so no one sees or clicks
+    // them; they stay because a screen reader still reads them: the credit
+    // for the picture and the weights, and where the weights come from.
+    referenceLink_ = new ClickableLabel(ReferencePage.host() + ReferencePage.path(), this);
+    place(referenceLink_, QStringLiteral("referenceLink"),
+          layoutFont(QStringLiteral("MS Sans Serif"), 11, false, false, true), {80, 253});
+    referenceLink_->setTransparent(false);
+    referenceLink_->setFontColor(LinkBlue);
+    referenceLink_->setClickHandler([this] { openReferencePage(); });
 
-    Label9 = new TLabel(QStringLiteral("Image and Relative Weights courtesy of NASA"), Panel3);
-    place(Label9, QStringLiteral("Label9"), Panel3->font(), {3, 220});
-    Label9->setTransparent(false);
+    credits_ = new ClickableLabel(QStringLiteral("Image and Relative Weights courtesy of NASA"), this);
+    place(credits_, QStringLiteral("credits"), font(), {3, 220});
+    credits_->setTransparent(false);
 
-    Label4 = new TLinkLabel(QStringLiteral("Kestrova"), Panel3);
-    place(Label4, QStringLiteral("Label4"), layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true),
-          {198, 64});
-    Label4->setFontColor(LinkBlue);
-    Label4->setCursor(Qt::PointingHandCursor);
-    Label4->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));
-    Label4->OnClick = [this] { Label4Click(Label4); };
+    makerLink_ = new LinkLabel(QStringLiteral("Kestrova"), this);
+    place(makerLink_, QStringLiteral("makerLink"),
+          layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true), {198, 64});
+    makerLink_->setFontColor(LinkBlue);
+    makerLink_->setCursor(Qt::PointingHandCursor);
+    makerLink_->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));
+    makerLink_->setClickHandler([this] { openHomePage(); });
 
     // These two take their clicks and do nothing, so the panel stays shown.
-    Label5 = new TLabel(QStringLiteral("Software Studio"), Panel3);
-    place(Label5, QStringLiteral("Label5"), layoutFont(QStringLiteral("Times New Roman"), 13), {173, 85});
+    studio_ = new ClickableLabel(QStringLiteral("Software Studio"), this);
+    place(studio_, QStringLiteral("studio"), layoutFont(QStringLiteral("Times New Roman"), 13), {173, 85});
 
-    Label3 = new TLabel(QStringLiteral("Copyright \u00a9 Kestrova.\nAll rights reserved."), Panel3);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    place(Label3, QStringLiteral("Label3"), layoutFont(QStringLiteral("Small Fonts"), 9), {171, 129});
+    copyright_ = new ClickableLabel(QStringLiteral("Copyright \u00a9 Kestrova.\nAll rights reserved."), this);
+    copyright_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place(copyright_, QStringLiteral("copyright"), layoutFont(QStringLiteral("Small Fonts"), 9), {171, 129});
 
     // The picture and the labels' fonts are loaded when the panel is first
     // shown: start-up does not wait for faces that only the credits use.
-    Panel3->OnFirstShow = [this] {
-        const int density = pictureDensity();
-        QImage picture = QImageReader(pictureResource(QStringLiteral(":/about.gif"), density)).read();
-        picture.setDevicePixelRatio(density);
-        Image1->setPicture(picture);
-        for (TLabel *label : {static_cast<TLabel *>(RxLabel1), Label8, Label9, Label4, Label5, Label3})
-            label->adjustSize();
-    };
+    setFirstShowHandler([this] { loadPicture(); });
 }
 
-void TForm1::SpeedButton2Click(QObject *)
+void AboutPanel::loadPicture()
 {
-    Panel3->setVisible(!Panel3->isVisible());
+    const int density = pictureDensity();
+    QImage picture = QImageReader(pictureResource(QStringLiteral(":/about.gif"), density)).read();
+    picture.setDevicePixelRatio(density);
+    picture_->setPicture(picture);
+    for (ClickableLabel *label : {static_cast<ClickableLabel *>(freeware_), referenceLink_, credits_,
+                                  static_cast<ClickableLabel *>(makerLink_), studio_, copyright_})
+        label->adjustSize();
 }
 
-void TForm1::Image1Click(QObject *)
+void AboutPanel::toggle()
 {
-    Panel3->hide();
+    setVisible(!isVisible());
 }
 
-void TForm1::Label4Click(QObject *)
+void AboutPanel::openHomePage()
 {
     platform::openUrl(MakerHomePage);
 }
 
-void TForm1::Label8Click(QObject *)
+void AboutPanel::openReferencePage()
 {
     platform::openUrl(ReferencePage);
 }

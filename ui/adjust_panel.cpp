@@ -1,9 +1,13 @@
-// The adjust panel: shows, edits, resets and saves the relative weights.
-#include "Unit1.h"
+#include "adjust_panel.h"
 
 #include "bodies.h"
 #include "boundary.h"
+#include "flat_button.h"
 #include "look.h"
+#include "push_button.h"
+#include "relative_weight_edit.h"
+#include "settings_file.h"
+#include "shortcut.h"
 
 #include <QLabel>
 
@@ -35,27 +39,28 @@ constexpr std::array<AdjustRow, 11> AdjustRows{{
 
 } // namespace
 
-void TForm1::buildAdjustPanel()
+AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
 {
-    Panel4->setBevels(TPanel::Bevel::Raised, TPanel::Bevel::None);
+    setObjectName(QStringLiteral("adjustPanel"));
+    setBevels(Bevel::Raised, Bevel::None);
 
-    Label2 = new QLabel(QStringLiteral("Specify the relative weights for each solar system object."), Panel4);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setWordWrap(true);
-    Label2->setGeometry(18, 6, 147, 26);
+    prompt_ = new QLabel(QStringLiteral("Specify the relative weights for each solar system object."), this);
+    prompt_->setObjectName(QStringLiteral("prompt"));
+    prompt_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    prompt_->setWordWrap(true);
+    prompt_->setGeometry(18, 6, 147, 26);
 
     for (const Body &body : Bodies) {
         const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
-        auto *caption = new QLabel(latin1Text(body.caption), Panel4);
-        caption->setObjectName(QStringLiteral("StaticText%1").arg(body.tag));
+        auto *caption = new QLabel(latin1Text(body.caption), this);
+        caption->setObjectName(latin1Text(body.field) + QStringLiteral("Caption"));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(row.captionLeft, row.captionTop, row.captionWidth, 17);
     }
     for (const Body &body : Bodies) {
         const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
-        auto *field = new TLMDMaskEdit(Panel4);
-        field->setObjectName(QStringLiteral("txt") + latin1Text(body.field));
+        auto *field = new RelativeWeightEdit(this);
+        field->setObjectName(latin1Text(body.field) + QStringLiteral("RelativeWeight"));
         field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" relative weight"));
         field->setGeometry(82, row.fieldTop, 46, 19);
         field->setText(body.isEarth() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -65,67 +70,72 @@ void TForm1::buildAdjustPanel()
             p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
             field->setPalette(p);
         }
-        relativeFields_.at(static_cast<std::size_t>(body.tag - 1)) = field;
+        fields_.at(static_cast<std::size_t>(body.tag - 1)) = field;
     }
 
-    SpeedButton4 = new TSpeedButton(QStringLiteral("reset"), Panel4);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setFont(layoutFont(QStringLiteral("Small Fonts"), 9));
-    SpeedButton4->setGeometry(72, 283, 42, 16);
-    onClicked(SpeedButton4, this, [this] { SpeedButton4Click(SpeedButton4); });
+    resetButton_ = new FlatButton(QStringLiteral("reset"), this);
+    resetButton_->setObjectName(QStringLiteral("resetButton"));
+    resetButton_->setFont(layoutFont(QStringLiteral("Small Fonts"), 9));
+    resetButton_->setGeometry(72, 283, 42, 16);
+    onClicked(resetButton_, this, [this] { reset(); });
 
-    Button2 = new TButton(QStringLiteral("OK"), Panel4);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(55, 308, 75, 25);
-    onClicked(Button2, this, [this] { okButton3Click(Button2); });
+    okButton_ = new PushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(55, 308, 75, 25);
+    onClicked(okButton_, this, [this] { save(); });
 }
 
-void TForm1::setAdjustPanelTabOrder(QWidget *after)
+void AdjustPanel::orderTabsAfter(QWidget *previous)
 {
-    for (TLMDMaskEdit *field : relativeFields_) {
-        setTabOrder(after, field);
-        after = field;
+    for (RelativeWeightEdit *field : fields_) {
+        setTabOrder(previous, field);
+        previous = field;
     }
-    setTabOrder(after, Button2);
+    setTabOrder(previous, okButton_);
 }
 
-void TForm1::fillAdjustPanel()
+void AdjustPanel::bindShortcuts()
+{
+    bindShortcut(resetButton_, QKeySequence(Qt::ALT | Qt::Key_R),
+                 QStringLiteral("Reset the relative weights to their defaults"));
+}
+
+void AdjustPanel::fill()
 {
     for (const Body &body : Bodies) {
-        const std::string text =
-            body.isEarth() ? std::string(EarthRelativeWeight) : SettingsFile->read(SettingsSection, body.key(), body.defaultText);
-        relativeField(body.tag)->setText(latin1Text(text));
+        const std::string text = body.isEarth() ? std::string(EarthRelativeWeight)
+                                                : settings_->read(SettingsSection, body.key(), body.defaultText);
+        field(body.tag)->setText(latin1Text(text));
     }
 }
 
-void TForm1::SpeedButton1Click(QObject *)
+void AdjustPanel::open()
 {
-    Panel4->show();
-    relativeField(1)->setFocus(Qt::OtherFocusReason);
+    show();
+    field(1)->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::SpeedButton4Click(QObject *)
+void AdjustPanel::reset()
 {
     for (const Body &body : Bodies)
-        relativeField(body.tag)->setText(latin1Text(body.defaultText));
+        field(body.tag)->setText(latin1Text(body.defaultText));
 }
 
-// The ten values are saved as one change, in tag order: all of them or, when
-// the write fails, none (the error is reported and the panel stays).
-void TForm1::okButton3Click(QObject *)
+// The ten values are saved as one change, in tag order.
+void AdjustPanel::save()
 {
     // An installed program's settings folder is made by its first save; if it
     // cannot be, the save reports the file.
     std::error_code ignored;
-    std::filesystem::create_directories(SettingsFile->path().parent_path(), ignored);
-    IniFile::Values values;
+    std::filesystem::create_directories(settings_->path().parent_path(), ignored);
+    SettingsFile::Values values;
     for (const Body &body : Bodies) {
         if (body.isEarth())
             continue;
-        values.emplace_back(body.key(), relativeField(body.tag)->text().toLatin1().toStdString());
+        values.emplace_back(body.key(), field(body.tag)->text().toLatin1().toStdString());
     }
-    SettingsFile->write(SettingsSection, values);
-    Panel4->hide();
+    settings_->write(SettingsSection, values);
+    hide();
 }
 
 } // namespace plenora

@@ -3,6 +3,7 @@
 // catches goes to the default error report and the event loop goes on.
 #pragma once
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QString>
 
@@ -45,6 +46,13 @@ void guarded(F &&body) noexcept
     } catch (...) {
         reportException(QString());
     }
+}
+
+// Runs the handler through the exception boundary at every click.
+template <class F>
+void onClicked(QAbstractButton *button, QObject *context, F handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context, [handler] { guarded(handler); });
 }
 
 } // namespace plenora

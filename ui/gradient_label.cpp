@@ -5,31 +5,31 @@
 
 namespace plenora {
 
-TLMDLabelFill::TLMDLabelFill(const QString &caption, QWidget *parent) : QWidget(parent), caption_(caption)
+GradientLabel::GradientLabel(const QString &caption, QWidget *parent) : QWidget(parent), caption_(caption)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-QSize TLMDLabelFill::sizeHint() const
+QSize GradientLabel::sizeHint() const
 {
     const QFontMetrics m(font());
     return {m.horizontalAdvance(caption_), m.height()};
 }
 
-int TLMDLabelFill::bandTop(int band, int height)
+int GradientLabel::bandTop(int band, int height)
 {
     // Rounded to the nearest row, halves up, in integers.
     return (2 * band * height + Bands) / (2 * Bands);
 }
 
-QColor TLMDLabelFill::bandColor(int band)
+QColor GradientLabel::bandColor(int band)
 {
     const int step = (2 * 255 * band + (Bands - 1)) / (2 * (Bands - 1));
     return QColor(0, 0, 255 - step);
 }
 
-void TLMDLabelFill::paintEvent(QPaintEvent *)
+void GradientLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QPainterPath text;

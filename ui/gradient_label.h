@@ -7,11 +7,11 @@
 
 namespace plenora {
 
-class TLMDLabelFill : public QWidget {
+class GradientLabel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TLMDLabelFill(const QString &caption, QWidget *parent = nullptr);
+    explicit GradientLabel(const QString &caption, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 

@@ -183,7 +183,7 @@ std::function<void(const QUrl &)> setUrlOpener(std::function<void(const QUrl &)>
     return previous;
 }
 
-std::unique_ptr<DragOutline> getScreenDC()
+std::unique_ptr<DragOutline> openDragOutline()
 {
     if (!QGuiApplication::primaryScreen())
         return nullptr;

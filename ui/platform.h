@@ -53,6 +53,6 @@ std::function<void(const QUrl &)> setUrlOpener(std::function<void(const QUrl &)>
 // The screen's drawing context for the window drag: an outline drawn over
 // every window, given back by destroying the handle. Null when there is no
 // screen to draw on.
-std::unique_ptr<DragOutline> getScreenDC();
+std::unique_ptr<DragOutline> openDragOutline();
 
 } // namespace plenora::platform

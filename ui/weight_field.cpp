@@ -1,7 +1,7 @@
 #include "weight_field.h"
 
 #include "boundary.h"
-#include "controls.h"
+#include "bevels.h"
 #include "look.h"
 #include "numbers.h"
 #include "platform.h"
@@ -29,7 +29,7 @@ bool isControl(QChar ch)
 
 } // namespace
 
-TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QLineEdit(parent), button_(new DiagonalSpinButton(this))
+WeightField::WeightField(QWidget *parent) : QLineEdit(parent), button_(new DiagonalSpinButton(this))
 {
     // The field draws its own flat one-pixel border.
     setFrame(false);
@@ -43,11 +43,11 @@ TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QLineEdit(parent), button_(new Diago
     pal.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(pal);
 
-    button_->OnPress = [this] {
+    button_->setPressHandler([this] {
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
-    };
-    button_->OnStep = [this](int direction) { step(direction); };
+    });
+    button_->setStepHandler([this](int direction) { step(direction); });
 
     setText(QStringLiteral("0"));
     setValue(0);
@@ -59,12 +59,12 @@ TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QLineEdit(parent), button_(new Diago
     });
 }
 
-long double TRxSpinEdit::Value() const
+long double WeightField::value() const
 {
     return valueOf(text().toStdString(), decimalSeparator());
 }
 
-void TRxSpinEdit::setValue(long double value)
+void WeightField::setValue(long double value)
 {
     const QString shown = formatted(value);
     if (shown == text())
@@ -73,28 +73,28 @@ void TRxSpinEdit::setValue(long double value)
     raiseChange();
 }
 
-void TRxSpinEdit::step(int direction)
+void WeightField::step(int direction)
 {
     const QString before = text();
-    showQuietly(formatted(Value() + direction * Increment));
+    showQuietly(formatted(value() + direction * Increment));
     if (text().compare(before, Qt::CaseInsensitive) != 0)
         raiseChange();
 }
 
-void TRxSpinEdit::showQuietly(const QString &shown)
+void WeightField::showQuietly(const QString &shown)
 {
     settingText_ = true;
     setText(shown);
     settingText_ = false;
 }
 
-void TRxSpinEdit::raiseChange()
+void WeightField::raiseChange()
 {
-    if (OnChange)
-        OnChange(this);
+    if (change_)
+        change_();
 }
 
-bool TRxSpinEdit::acceptsTyped(QChar ch) const
+bool WeightField::acceptsTyped(QChar ch) const
 {
     if (isControl(ch) || (ch >= u'0' && ch <= u'9') || ch == u'+' || ch == u'-')
         return true;
@@ -107,7 +107,7 @@ bool TRxSpinEdit::acceptsTyped(QChar ch) const
     return false;
 }
 
-QString TRxSpinEdit::acceptedPart(const QString &typed) const
+QString WeightField::acceptedPart(const QString &typed) const
 {
     QString kept;
     for (const QChar ch : typed) {
@@ -121,7 +121,7 @@ QString TRxSpinEdit::acceptedPart(const QString &typed) const
     return kept;
 }
 
-void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
+void WeightField::keyPressEvent(QKeyEvent *event)
 {
     guarded([this, event] {
         const Qt::KeyboardModifiers mods = event->modifiers();
@@ -166,7 +166,7 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *event)
     });
 }
 
-void TRxSpinEdit::inputMethodEvent(QInputMethodEvent *event)
+void WeightField::inputMethodEvent(QInputMethodEvent *event)
 {
     guarded([this, event] {
         const QString committed = event->commitString();
@@ -183,13 +183,13 @@ void TRxSpinEdit::inputMethodEvent(QInputMethodEvent *event)
     });
 }
 
-void TRxSpinEdit::focusInEvent(QFocusEvent *event)
+void WeightField::focusInEvent(QFocusEvent *event)
 {
     guarded([this, event] {
         const Qt::FocusReason reason = event->reason();
         const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                   reason == Qt::ShortcutFocusReason;
-        if (fromKeyboard && !AutoSelect) {
+        if (fromKeyboard && !autoSelect_) {
             // The edit would select everything on Tab; keep the caret instead.
             QFocusEvent plain(event->type(), Qt::OtherFocusReason);
             QLineEdit::focusInEvent(&plain);
@@ -201,7 +201,7 @@ void TRxSpinEdit::focusInEvent(QFocusEvent *event)
     });
 }
 
-void TRxSpinEdit::paintEvent(QPaintEvent *event)
+void WeightField::paintEvent(QPaintEvent *event)
 {
     guarded([this, event] {
         QLineEdit::paintEvent(event);
@@ -210,7 +210,7 @@ void TRxSpinEdit::paintEvent(QPaintEvent *event)
     });
 }
 
-void TRxSpinEdit::resizeEvent(QResizeEvent *event)
+void WeightField::resizeEvent(QResizeEvent *event)
 {
     guarded([this, event] {
         QLineEdit::resizeEvent(event);

@@ -1,35 +1,37 @@
 // A weight field: the numeric field that shows one body's weight with one
 // decimal, with a diagonal spin button at its right end. Its state is its
-// text; Value is read from the text every time.
+// text; the value is read from the text every time.
 #pragma once
 
-#include "spin_button.h"
+#include "diagonal_spin_button.h"
 
 #include <QLineEdit>
 
 #include <functional>
+#include <utility>
 
 namespace plenora {
 
-class TRxSpinEdit : public QLineEdit {
+class WeightField : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TRxSpinEdit(QWidget *parent = nullptr);
+    explicit WeightField(QWidget *parent = nullptr);
 
-    int Tag = 0;
+    // The body the field shows, by its tag in the body table.
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
     // Whether gaining the focus from the keyboard selects the whole text.
-    bool AutoSelect = true;
+    void setAutoSelect(bool on) { autoSelect_ = on; }
     static constexpr long double Increment = 0.1L;
 
-    QString Text() const { return text(); }
     // The number the text denotes; 0 when it is not a number. Never fails.
-    long double Value() const;
-    // Formats the value; when the text changes, OnChange runs once before
+    long double value() const;
+    // Formats the value; when the text changes, the change handler runs once before
     // this returns, and whatever it throws reaches the caller.
     void setValue(long double value);
 
-    // One step by Increment from the shown text; OnChange runs once when the
+    // One step by Increment from the shown text; the change handler runs once when the
     // text changed (letter case ignored), and what it throws reaches the caller.
     void stepUp() { step(1); }
     void stepDown() { step(-1); }
@@ -40,7 +42,7 @@ public:
     DiagonalSpinButton *spinButton() const { return button_; }
 
     // Raised once after every change of the text.
-    std::function<void(TRxSpinEdit *)> OnChange;
+    void setChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,6 +60,9 @@ private:
 
     DiagonalSpinButton *button_ = nullptr;
     bool settingText_ = false;
+    int tag_ = 0;
+    bool autoSelect_ = true;
+    std::function<void()> change_;
 };
 
 } // namespace plenora

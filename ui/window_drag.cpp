@@ -1,69 +1,69 @@
-// Moving the frameless window by dragging its picture: while the left button
-// is held a focus rectangle of the window's size follows the pointer over the
-// whole screen; the window itself moves once, at the release. On Wayland a
-// program may neither place its window nor draw over others, so the press
-// hands the move to the compositor instead.
-#include "Unit1.h"
+#include "window_drag.h"
 
+#include "drag_outline.h"
 #include "platform.h"
+
+#include <QWidget>
 
 namespace plenora {
 
-void TForm1::RxGIFAnimator1MouseDown(QObject *, Qt::MouseButton Button, int X, int Y)
+WindowDrag::WindowDrag(QWidget *window, QWidget *handle) : window_(window), handle_(handle) {}
+
+WindowDrag::~WindowDrag() = default;
+
+void WindowDrag::begin(Qt::MouseButton button, QPoint at)
 {
-    if (Button != Qt::LeftButton)
+    if (button != Qt::LeftButton)
         return;
     if (platform::compositorPlacesWindows()) {
-        platform::startSystemMove(this);
+        platform::startSystemMove(window_);
         return;
     }
-    // The picture itself holds the capture, so every movement and the release
-    // reach these handlers in its coordinates, wherever the pointer goes.
-    Image2->grabMouse();
+    // The handle itself holds the capture, so every movement and the release
+    // reach the drag in its coordinates, wherever the pointer goes.
+    handle_->grabMouse();
     // A press after a lost release starts afresh on the outline already held.
-    if (!ScreenDC)
-        ScreenDC = platform::getScreenDC();
-    DragStartX = X;
-    DragStartY = Y;
-    DragRect = frameGeometry();
-    if (ScreenDC)
-        ScreenDC->draw(DragRect);
-    Dragging = true;
+    if (!outline_)
+        outline_ = platform::openDragOutline();
+    grabbedAt_ = at;
+    outlineRect_ = window_->frameGeometry();
+    if (outline_)
+        outline_->draw(outlineRect_);
+    dragging_ = true;
 }
 
-void TForm1::RxGIFAnimator1MouseMove(QObject *, int X, int Y)
+void WindowDrag::follow(QPoint at)
 {
-    if (!Dragging)
+    if (!dragging_)
         return;
-    DragRect = frameGeometry().translated(X - DragStartX, Y - DragStartY);
-    if (ScreenDC)
-        ScreenDC->draw(DragRect);
+    outlineRect_ = window_->frameGeometry().translated(at - grabbedAt_);
+    if (outline_)
+        outline_->draw(outlineRect_);
 }
 
-void TForm1::RxGIFAnimator1MouseUp(QObject *, Qt::MouseButton Button, int X, int Y)
+void WindowDrag::end(Qt::MouseButton button, QPoint at)
 {
-    if (Button != Qt::LeftButton || !Dragging)
+    if (button != Qt::LeftButton || !dragging_)
         return;
-    Image2->releaseMouse();
-    if (ScreenDC)
-        ScreenDC->erase();
-    // Left, then Top, as two moves; the grabbed point lands under the pointer.
-    move(x() + X - DragStartX, y());
-    move(x(), y() + Y - DragStartY);
-    ScreenDC.reset();
-    Dragging = false;
+    handle_->releaseMouse();
+    if (outline_)
+        outline_->erase();
+    // Left, then top, as two moves; the grabbed point lands under the pointer.
+    window_->move(window_->x() + at.x() - grabbedAt_.x(), window_->y());
+    window_->move(window_->x(), window_->y() + at.y() - grabbedAt_.y());
+    outline_.reset();
+    dragging_ = false;
 }
 
-void TForm1::Image2CancelMode(QObject *)
+void WindowDrag::cancel()
 {
-    // The capture is taken away before an error report: the drag ends where
-    // it is and the window stays put.
-    if (!Dragging)
+    // The capture is taken away before an error report.
+    if (!dragging_)
         return;
-    if (ScreenDC)
-        ScreenDC->erase();
-    ScreenDC.reset();
-    Dragging = false;
+    if (outline_)
+        outline_->erase();
+    outline_.reset();
+    dragging_ = false;
 }
 
 } // namespace plenora

@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatWeight, testing::ValuesIn(formatCases),
 
 TEST(FormatWeight, NonFiniteValuesAreRefusedNotShown)
 {
-    EXPECT_THROW(formatWeight(INFINITY, '.'), EOverflow);
-    EXPECT_THROW(formatWeight(-INFINITY, '.'), EOverflow);
-    EXPECT_THROW(formatWeight(NAN, '.'), EOverflow);
+    EXPECT_THROW(formatWeight(INFINITY, '.'), OverflowError);
+    EXPECT_THROW(formatWeight(-INFINITY, '.'), OverflowError);
+    EXPECT_THROW(formatWeight(NAN, '.'), OverflowError);
 }
 
 // A relative weight reads the same under every locale: the user's separator,
@@ -147,7 +147,7 @@ class StrToFloat : public testing::TestWithParam<RelativeCase> {};
 TEST_P(StrToFloat, TakesAPointOrACommaWhateverTheLocale)
 {
     const RelativeCase &c = GetParam();
-    EXPECT_EQ(strToFloat(c.text, c.separator), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(relativeWeightValue(c.text, c.separator), c.expected) << '"' << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToFloat, testing::ValuesIn(relativeCases),
@@ -190,9 +190,9 @@ TEST_P(StrToFloatFailure, CarriesTheConversionMessage)
 {
     const FailureCase &c = GetParam();
     try {
-        strToFloat(c.text, c.separator);
+        relativeWeightValue(c.text, c.separator);
         ADD_FAILURE() << "no failure";
-    } catch (const EConvertError &e) {
+    } catch (const NotANumberError &e) {
         EXPECT_EQ(e.message(), c.message);
         EXPECT_STREQ(e.what(), c.message.c_str());
     }

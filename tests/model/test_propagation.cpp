@@ -41,10 +41,7 @@ public:
     void change(int tag)
     {
         ++handlerRuns;
-        if (tag == EarthTag)
-            owner_->earthChange();
-        else
-            owner_->bodyChange(tag);
+        owner_->fieldChanged(tag);
     }
 
     std::array<std::string, 11> texts;
@@ -62,29 +59,29 @@ protected:
         dir = fs::temp_directory_path() / ("plenora-prop-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        ini = std::make_unique<IniFile>(dir / "Plenora.ini");
+        ini = std::make_unique<SettingsFile>(dir / "Plenora.ini");
         prop.setSettings(ini.get());
-        prop.Armed = true;
+        prop.setArmed(true);
     }
     void TearDown() override { fs::remove_all(dir); }
 
     void store(const std::string &key, const std::string &value) { ini->write(SettingsSection, key, value); }
 
     fs::path dir;
-    std::unique_ptr<IniFile> ini;
+    std::unique_ptr<SettingsFile> ini;
     Propagation *self = &prop;
     FakeFields fields{self};
     Propagation prop{fields, '.'};
 };
 
-TEST_F(PropagationTest, EarthHalfPassSetsTheOthersInTableOrderSkippingTheSource)
+TEST_F(PropagationTest, RecomputingFromEarthSetsTheOthersInTableOrderSkippingTheSource)
 {
     fields.type(5, "100");
     EXPECT_EQ(fields.setOrder, (std::vector<int>{4, 1, 2, 3, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(fields.texts[0], "16308.2") << "the Earth half-pass works from the rounded Earth text";
+    EXPECT_EQ(fields.texts[0], "16308.2") << "recomputing from Earth works from the rounded Earth text";
     EXPECT_EQ(fields.texts[4], "100");
-    EXPECT_TRUE(prop.Armed);
-    EXPECT_EQ(prop.SourceTag, 0);
+    EXPECT_TRUE(prop.isArmed());
+    EXPECT_EQ(prop.sourceTag(), 0);
 }
 
 TEST_F(PropagationTest, NestedChangeEventsDuringAPassDoNothing)
@@ -97,7 +94,7 @@ TEST_F(PropagationTest, NestedChangeEventsDuringAPassDoNothing)
 
 TEST_F(PropagationTest, NothingHappensWhileDisarmed)
 {
-    prop.Armed = false;
+    prop.setArmed(false);
     fields.type(5, "100");
     fields.type(4, "60");
     EXPECT_TRUE(fields.setOrder.empty());
@@ -116,40 +113,40 @@ TEST_F(PropagationTest, UnchangedEarthTextEndsThePassThere)
     fields.setOrder.clear();
     fields.type(5, "100.");
     EXPECT_TRUE(fields.setOrder.empty());
-    EXPECT_EQ(prop.SourceTag, 0);
+    EXPECT_EQ(prop.sourceTag(), 0);
 }
 
 TEST_F(PropagationTest, FailuresRestoreTheGuard)
 {
     store("mars", "x");
-    EXPECT_THROW(fields.type(5, "100"), EConvertError);
-    EXPECT_TRUE(prop.Armed);
-    EXPECT_EQ(prop.SourceTag, 0);
+    EXPECT_THROW(fields.type(5, "100"), NotANumberError);
+    EXPECT_TRUE(prop.isArmed());
+    EXPECT_EQ(prop.sourceTag(), 0);
     EXPECT_EQ(fields.setOrder, (std::vector<int>{4, 1, 2, 3}));
 }
 
 TEST_F(PropagationTest, ZeroRelativeWeight)
 {
     store("moon", "0");
-    EXPECT_THROW(fields.type(5, "3"), EZeroDivide);
-    EXPECT_THROW(fields.type(5, "0"), EInvalidOp);
+    EXPECT_THROW(fields.type(5, "3"), DivisionByZeroError);
+    EXPECT_THROW(fields.type(5, "0"), InvalidOperationError);
     EXPECT_TRUE(fields.setOrder.empty());
-    // In the Earth half-pass a zero weight is no failure.
+    // Recomputing from Earth, a zero weight is no failure.
     fields.type(4, "60");
     EXPECT_EQ(fields.texts[4], "0.0");
 }
 
 TEST_F(PropagationTest, WeightsBeyondADoubleAreReportedNotShown)
 {
-    EXPECT_THROW(fields.type(4, "1e400"), EOverflow);
+    EXPECT_THROW(fields.type(4, "1e400"), OverflowError);
     EXPECT_TRUE(fields.setOrder.empty());
-    EXPECT_THROW(fields.type(5, "1e400"), EOverflow);
+    EXPECT_THROW(fields.type(5, "1e400"), OverflowError);
     EXPECT_EQ(fields.texts[3], "6.02409638554217E400") << "the Earth weight is shown in exponent form";
     EXPECT_EQ(fields.texts[0], "0.0");
-    EXPECT_TRUE(prop.Armed);
+    EXPECT_TRUE(prop.isArmed());
     store("sun", "1e4900");
-    EXPECT_THROW(fields.type(4, "1e300"), EOverflow);
-    EXPECT_TRUE(prop.Armed);
+    EXPECT_THROW(fields.type(4, "1e300"), OverflowError);
+    EXPECT_TRUE(prop.isArmed());
 }
 
 // A stored relative weight means the same under a point and a comma locale.
@@ -175,14 +172,14 @@ TEST_P(StoredRelativeWeight, ReadsTheSameUnderEitherSeparator)
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "Plenora.ini", std::ios::binary | std::ios::out) << c.file;
-    const IniFile ini(dir / "Plenora.ini");
+    const SettingsFile ini(dir / "Plenora.ini");
     for (const char separator : {'.', ','}) {
         Propagation *self = nullptr;
         FakeFields fields{self};
         Propagation prop{fields, separator};
         self = &prop;
         prop.setSettings(&ini);
-        prop.Armed = true;
+        prop.setArmed(true);
         fields.type(EarthTag, "60");
         // The fake fields show with a point; the user's separator is the
         // one the propagation reads relative weights with.

@@ -209,14 +209,14 @@ protected:
 
 TEST_F(IniFileOnDisk, MissingFileReadsDefaultsAndIsNotCreated)
 {
-    IniFile ini(path);
+    SettingsFile ini(path);
     EXPECT_EQ(ini.read("W", "sun", "27.072"), "27.072");
     EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(IniFileOnDisk, EveryReadSeesTheFileAsItIsNow)
 {
-    IniFile ini(path);
+    SettingsFile ini(path);
     put("[W]\nsun=1\n");
     EXPECT_EQ(ini.read("W", "sun", "D"), "1");
     put("[W]\nsun=2\n");
@@ -226,7 +226,7 @@ TEST_F(IniFileOnDisk, EveryReadSeesTheFileAsItIsNow)
 TEST_F(IniFileOnDisk, WritesLeaveOtherBytesAndNoTemporaryFiles)
 {
     put("; kept\r\n[Other]\r\nx=1\r\n[W]\r\nsun=1\r\n");
-    IniFile ini(path);
+    SettingsFile ini(path);
     ini.write("W", "sun", "5");
     ini.write("W", "moon", "6");
     EXPECT_EQ(contents(), "; kept\r\n[Other]\r\nx=1\r\n[W]\r\nsun=5\r\nmoon=6\r\n");
@@ -242,11 +242,11 @@ TEST_F(IniFileOnDisk, UnwritableFolderReportsThePathAndKeepsTheFile)
         fs::remove(dir / "probe");
         GTEST_SKIP() << "this user writes into read-only folders";
     }
-    IniFile ini(path);
+    SettingsFile ini(path);
     try {
         ini.write("W", "sun", "2");
         FAIL() << "the write did not fail";
-    } catch (const EIniFileException &e) {
+    } catch (const SettingsWriteError &e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
     }
     EXPECT_EQ(contents(), "[W]\nsun=1\n");
@@ -254,16 +254,16 @@ TEST_F(IniFileOnDisk, UnwritableFolderReportsThePathAndKeepsTheFile)
 
 TEST_F(IniFileOnDisk, WriteIntoMissingFolderFails)
 {
-    IniFile ini(dir / "missing" / "Plenora.ini");
-    EXPECT_THROW(ini.write("W", "sun", "1"), EIniFileException);
+    SettingsFile ini(dir / "missing" / "Plenora.ini");
+    EXPECT_THROW(ini.write("W", "sun", "1"), SettingsWriteError);
 }
 
 TEST_F(IniFileOnDisk, FileThatIsAFolderFailsWithoutHarm)
 {
     fs::create_directories(path);
-    IniFile ini(path);
+    SettingsFile ini(path);
     EXPECT_EQ(ini.read("W", "sun", "D"), "D");
-    EXPECT_THROW(ini.write("W", "sun", "1"), EIniFileException);
+    EXPECT_THROW(ini.write("W", "sun", "1"), SettingsWriteError);
     EXPECT_TRUE(fs::is_directory(path));
 }
 

@@ -263,9 +263,9 @@ void useUpSpace(const fs::path &file)
 // What a save writes
 
 // The ten keys of the adjust panel, in tag order, with new values.
-IniFile::Values tenValues(const std::string &stem = "")
+SettingsFile::Values tenValues(const std::string &stem = "")
 {
-    IniFile::Values values;
+    SettingsFile::Values values;
     int i = 0;
     for (const Body &body : Bodies)
         if (!body.isEarth())
@@ -273,7 +273,7 @@ IniFile::Values tenValues(const std::string &stem = "")
     return values;
 }
 
-std::string applied(std::string content, const IniFile::Values &values)
+std::string applied(std::string content, const SettingsFile::Values &values)
 {
     for (const auto &[key, value] : values)
         content = ini::writeValue(content, SettingsSection, key, value);
@@ -298,7 +298,7 @@ struct Scene {
     fs::path settings; // folder/Plenora.ini, what the program saves to
     fs::path stored;   // the file that holds the text: settings, or the end of its links
     std::string before = Before;
-    IniFile::Values values = tenValues();
+    SettingsFile::Values values = tenValues();
     std::optional<rlim_t> sizeLimit; // set for the save only
 };
 
@@ -576,9 +576,9 @@ TEST_P(SaveFaults, LeavesOldBytesOrCompleteNewBytes)
                 signal(SIGXFSZ, SIG_DFL);
             }
             try {
-                IniFile(s.settings).write(SettingsSection, s.values);
+                SettingsFile(s.settings).write(SettingsSection, s.values);
                 return Fields{{"result", "saved"}};
-            } catch (const EIniFileException &e) {
+            } catch (const SettingsWriteError &e) {
                 return Fields{{"result", e.what()}};
             }
         });
@@ -676,8 +676,8 @@ TEST_F(SaveOnDisk, ABatchGivesTheBytesOfOneWritePerKeyInOrder)
             put(batch, start);
         }
         for (const auto &[key, value] : tenValues())
-            IniFile(one).write(SettingsSection, key, value);
-        IniFile(batch).write(SettingsSection, tenValues());
+            SettingsFile(one).write(SettingsSection, key, value);
+        SettingsFile(batch).write(SettingsSection, tenValues());
         EXPECT_EQ(slurp(batch), slurp(one)) << "starting from: " << start;
         fs::remove(one);
         fs::remove(batch);
@@ -693,14 +693,14 @@ TEST_F(SaveOnDisk, AnotherSaveHoldingTheLockMakesTheSaveFailAfterTheWaitButNotAR
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX), 0);
 
-    IniFile ini(path);
+    SettingsFile ini(path);
     ini.setLockWait(200ms);
     EXPECT_EQ(ini.read(SettingsSection, "moon", "DEF"), "0.2") << "readers never take the lock";
     const auto start = std::chrono::steady_clock::now();
     try {
         ini.write(SettingsSection, tenValues());
         ADD_FAILURE() << "the save did not wait for the other one";
-    } catch (const EIniFileException &e) {
+    } catch (const SettingsWriteError &e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms) << "it gave up before its wait was over";
@@ -727,7 +727,7 @@ TEST_F(SaveOnDisk, ALockLeftByAKilledProcessDoesNotBlock)
     ASSERT_TRUE(fs::exists(dir / "Plenora.ini.lock")) << "the dead holder's lock file is still there";
 
     // No wait at all: the dead holder holds nothing.
-    IniFile ini(path);
+    SettingsFile ini(path);
     ini.setLockWait(0ms);
     ini.write(SettingsSection, tenValues());
     EXPECT_EQ(slurp(path), applied(Before, tenValues()));
@@ -745,7 +745,7 @@ TEST_F(SaveOnDisk, AKilledSaveLeavesOldOrNewBytes)
         put(path, Before);
         const pid_t pid = fork();
         if (pid == 0) {
-            IniFile ini(path);
+            SettingsFile ini(path);
             for (int i = 0;; ++i) {
                 try {
                     ini.write(SettingsSection, tenValues(i % 2 ? "22.75" : "1.5"));
@@ -778,7 +778,7 @@ TEST_F(SaveOnDisk, ReadersBesideSavesSeeOldOrNewBytesOnly)
     const std::string a = applied(Before, tenValues("1.5")), b = applied(Before, tenValues("22.75"));
     const pid_t pid = fork();
     if (pid == 0) {
-        IniFile ini(path);
+        SettingsFile ini(path);
         for (int i = 0; i < 200; ++i)
             ini.write(SettingsSection, tenValues(i % 2 ? "22.75" : "1.5"));
         _exit(0);
@@ -808,8 +808,8 @@ TEST_F(SaveOnDisk, StressTwoSavers)
         const std::string old = "old" + std::to_string(round), va = "a" + std::to_string(round),
                           vb = "b" + std::to_string(round);
         put(path, applied("; stress\n", tenValues(old)));
-        IniFile::Values wa = allTen ? tenValues(va) : IniFile::Values{{"sun", va}};
-        IniFile::Values wb = allTen ? tenValues(vb) : IniFile::Values{{"moon", vb}};
+        SettingsFile::Values wa = allTen ? tenValues(va) : SettingsFile::Values{{"sun", va}};
+        SettingsFile::Values wb = allTen ? tenValues(vb) : SettingsFile::Values{{"moon", vb}};
 
         int gate[2];
         ASSERT_EQ(pipe(gate), 0);
@@ -822,7 +822,7 @@ TEST_F(SaveOnDisk, StressTwoSavers)
                 while (::read(gate[0], &c, 1) < 0 && errno == EINTR) {
                 }
                 try {
-                    IniFile(path).write(SettingsSection, w == 0 ? wa : wb);
+                    SettingsFile(path).write(SettingsSection, w == 0 ? wa : wb);
                 } catch (...) {
                     _exit(3);
                 }

@@ -2,9 +2,26 @@
 // main window, and recorders in place of the error box and the system sound.
 #pragma once
 
-#include "Unit1.h"
+#include "main_window.h"
+
+#include "about_panel.h"
+#include "adjust_panel.h"
+#include "bodies.h"
 #include "boundary.h"
+#include "clickable_label.h"
+#include "flat_button.h"
+#include "gradient_label.h"
+#include "link_label.h"
+#include "picture_view.h"
 #include "platform.h"
+#include "push_button.h"
+#include "relative_weight_edit.h"
+#include "shadow_label.h"
+#include "weight_field.h"
+#include "window_drag.h"
+
+#include <QLabel>
+#include <QTimer>
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +39,64 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']'; }
 QT_END_NAMESPACE
+
+namespace plenora {
+
+// What the widget tests see of the main window beyond its public surface:
+// its controls by role, and the handlers a test calls without a click.
+struct MainWindowTestAccess {
+    MainWindow &w;
+
+    BevelPanel *frame() const { return w.frame_; }
+    PictureView *picture() const { return w.picture_; }
+    GradientLabel *title() const { return w.title_; }
+    BevelPanel *bottomBar() const { return w.bottomBar_; }
+    QLabel *instructions() const { return w.instructions_; }
+    FlatButton *adjustButton() const { return w.adjustButton_; }
+    FlatButton *aboutButton() const { return w.aboutButton_; }
+    PushButton *exitButton() const { return w.exitButton_; }
+    // By tag, or by the body's key ("moon").
+    WeightField *weightField(int tag) const { return w.weightField(tag); }
+    WeightField *weightField(std::string_view key) const
+    {
+        for (const Body &body : Bodies)
+            if (body.field == key)
+                return w.weightField(body.tag);
+        return nullptr;
+    }
+    QTimer *armTimer() const { return w.armTimer_; }
+    const SettingsFile *settings() const { return w.settings_.get(); }
+    Propagation &propagation() const { return w.propagation_; }
+    void startArmTimer() const { w.startArmTimer(); }
+    void arm() const { w.arm(); }
+
+    AdjustPanel *adjustPanel() const { return w.adjustPanel_; }
+    QLabel *adjustPrompt() const { return w.adjustPanel_->prompt_; }
+    RelativeWeightEdit *relativeField(int tag) const { return w.adjustPanel_->field(tag); }
+    FlatButton *resetButton() const { return w.adjustPanel_->resetButton_; }
+    PushButton *okButton() const { return w.adjustPanel_->okButton_; }
+    void showAdjustPanel() const { w.adjustPanel_->open(); }
+
+    AboutPanel *aboutPanel() const { return w.aboutPanel_; }
+    PictureView *aboutPicture() const { return w.aboutPanel_->picture_; }
+    ShadowLabel *freeware() const { return w.aboutPanel_->freeware_; }
+    ClickableLabel *referenceLink() const { return w.aboutPanel_->referenceLink_; }
+    ClickableLabel *credits() const { return w.aboutPanel_->credits_; }
+    LinkLabel *makerLink() const { return w.aboutPanel_->makerLink_; }
+    ClickableLabel *studio() const { return w.aboutPanel_->studio_; }
+    ClickableLabel *copyright() const { return w.aboutPanel_->copyright_; }
+    void toggleAboutPanel() const { w.aboutPanel_->toggle(); }
+
+    bool isDragging() const { return w.drag_->isDragging(); }
+    QPoint dragGrabbedAt() const { return w.drag_->grabbedAt_; }
+    QRect dragOutlineRect() const { return w.drag_->outlineRect_; }
+    DragOutline *dragOutline() const { return w.drag_->outline_.get(); }
+};
+
+// Tests look at windows they also hold as const.
+inline MainWindowTestAccess ui(const MainWindow &window) { return {const_cast<MainWindow &>(window)}; }
+
+} // namespace plenora
 
 namespace plenora::testing {
 
@@ -50,7 +125,7 @@ private:
     std::function<void(const QUrl &)> previousOpener_;
 };
 
-class FormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -63,14 +138,14 @@ protected:
         recorders.reset();
     }
 
-    // Builds the window; `create` runs the creation handler as start-up does.
-    TForm1 &makeForm(bool create = true) { return makeFormAt(dir.filePath(QStringLiteral("Plenora.ini")), create); }
+    // Builds the window; `open` opens the settings as start-up does.
+    MainWindow &makeWindow(bool open = true) { return makeWindowAt(dir.filePath(QStringLiteral("Plenora.ini")), open); }
     // The same with the settings file elsewhere, as start-up may decide.
-    TForm1 &makeFormAt(const QString &settingsPath, bool create = true)
+    MainWindow &makeWindowAt(const QString &settingsPath, bool open = true)
     {
-        form = std::make_unique<TForm1>(settingsPath);
-        if (create)
-            form->create();
+        form = std::make_unique<MainWindow>(settingsPath);
+        if (open)
+            form->openSettings();
         return *form;
     }
 
@@ -86,13 +161,13 @@ protected:
     {
         QStringList out;
         for (int tag = 1; tag <= 11; ++tag)
-            out << form->weightField(tag)->text();
+            out << ui(*form).weightField(tag)->text();
         return out;
     }
 
     QTemporaryDir dir;
     std::unique_ptr<Recorders> recorders;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace plenora::testing

@@ -17,7 +17,7 @@
 #endif
 
 using namespace plenora;
-using plenora::testing::FormTest;
+using plenora::testing::MainWindowTest;
 
 namespace {
 
@@ -38,28 +38,28 @@ std::string defaultsFile()
     return out;
 }
 
-class AdjustPanel : public FormTest {
+class AdjustPanelTest : public MainWindowTest {
 protected:
     QStringList relativeTexts() const
     {
         QStringList out;
         for (int tag = 1; tag <= 11; ++tag)
-            out << form->relativeField(tag)->text();
+            out << ui(*form).relativeField(tag)->text();
         return out;
     }
 
     // The window shown and active, the panel opened with the Adjust button.
-    TForm1 &openPanel()
+    MainWindow &openPanel()
     {
-        TForm1 &f = form ? *form : makeForm();
+        MainWindow &f = form ? *form : makeWindow();
         f.showFirst();
         QApplication::setActiveWindow(&f);
-        QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(ui(f).adjustButton(), Qt::LeftButton);
         return f;
     }
 
     // Replaces a field's text as the user would: everything selected, then typed.
-    static void retype(TLMDMaskEdit *field, const QString &text)
+    static void retype(RelativeWeightEdit *field, const QString &text)
     {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
@@ -67,52 +67,52 @@ protected:
     }
 };
 
-TEST_F(AdjustPanel, FirstStartShowsTheDefaultsAndOkWritesThemAsTheyAre)
+TEST_F(AdjustPanelTest, FirstStartShowsTheDefaultsAndOkWritesThemAsTheyAre)
 {
-    TForm1 &f = makeForm();
-    EXPECT_FALSE(f.Panel4->isVisibleTo(&f));
+    MainWindow &f = makeWindow();
+    EXPECT_FALSE(ui(f).adjustPanel()->isVisibleTo(&f));
     EXPECT_EQ(relativeTexts(), Defaults);
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
 
     openPanel();
-    EXPECT_TRUE(f.Panel4->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
-    EXPECT_FALSE(f.Panel4->isVisible());
+    EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(1));
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
+    EXPECT_FALSE(ui(f).adjustPanel()->isVisible());
     EXPECT_EQ(readIni(), defaultsFile());
     EXPECT_TRUE(recorders->errors.isEmpty());
 
     // A later save replaces values in place and keeps every other line.
     writeIni("; mine" + NL + readIni() + NL + "[Other]" + NL + "sun=keep" + NL);
-    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(ui(f).adjustButton(), Qt::LeftButton);
     EXPECT_EQ(relativeTexts(), Defaults) << "the fields are never reloaded from the file";
-    retype(f.relativeField(1), QStringLiteral("28"));
-    retype(f.relativeField(11), QStringLiteral("-.5"));
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    retype(ui(f).relativeField(1), QStringLiteral("28"));
+    retype(ui(f).relativeField(11), QStringLiteral("-.5"));
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     std::string expected = "; mine" + NL + defaultsFile() + NL + "[Other]" + NL + "sun=keep" + NL;
     expected.replace(expected.find("sun=27.072"), 10, "sun=28");
     expected.replace(expected.find("pluto=0.041"), 11, "pluto=-.5");
     EXPECT_EQ(readIni(), expected);
 }
 
-TEST_F(AdjustPanel, StartUpFillTakesStoredTextsAsTheyAreAndNeverReadsEarth)
+TEST_F(AdjustPanelTest, StartUpFillTakesStoredTextsAsTheyAreAndNeverReadsEarth)
 {
     writeIni("[relativeweights]\nSUN=30\nearth=9\nmars=\nsaturn=abc\n");
-    makeForm();
+    makeWindow();
     QStringList expected = Defaults;
     expected[0] = "30";
     expected[5] = "";
     expected[7] = "abc";
     EXPECT_EQ(relativeTexts(), expected);
     for (int tag = 1; tag <= 11; ++tag) {
-        EXPECT_EQ(form->relativeField(tag)->cursorPosition(), 0) << tag;
-        EXPECT_FALSE(form->relativeField(tag)->hasSelectedText()) << tag;
+        EXPECT_EQ(ui(*form).relativeField(tag)->cursorPosition(), 0) << tag;
+        EXPECT_FALSE(ui(*form).relativeField(tag)->hasSelectedText()) << tag;
     }
 }
 
-TEST_F(AdjustPanel, ControlsAreAtTheirPlacesWithTheirNames)
+TEST_F(AdjustPanelTest, ControlsAreAtTheirPlacesWithTheirNames)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     struct Row {
         QRect caption;
         int fieldTop;
@@ -123,29 +123,29 @@ TEST_F(AdjustPanel, ControlsAreAtTheirPlacesWithTheirNames)
                         {{33, 235, 48, 17}, 233}, {{50, 256, 31, 17}, 255}};
     for (const Body &body : Bodies) {
         const Row &row = rows[body.tag - 1];
-        auto *caption = f.Panel4->findChild<QLabel *>(QStringLiteral("StaticText%1").arg(body.tag));
+        auto *caption = ui(f).adjustPanel()->findChild<QLabel *>(QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("Caption"));
         ASSERT_NE(caption, nullptr) << body.tag;
         EXPECT_EQ(caption->geometry(), row.caption) << body.tag;
         EXPECT_EQ(caption->text(), QString::fromLatin1(body.caption.data(), body.caption.size()));
         EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
-        TLMDMaskEdit *field = f.relativeField(body.tag);
-        EXPECT_EQ(field->parentWidget(), f.Panel4);
-        EXPECT_EQ(field->objectName(), QStringLiteral("txt") + QString::fromLatin1(body.field.data(), body.field.size()));
+        RelativeWeightEdit *field = ui(f).relativeField(body.tag);
+        EXPECT_EQ(field->parentWidget(), ui(f).adjustPanel());
+        EXPECT_EQ(field->objectName(), QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("RelativeWeight"));
         EXPECT_EQ(field->geometry(), QRect(82, row.fieldTop, 46, 19)) << body.tag;
         EXPECT_EQ(field->accessibleName(), QString::fromLatin1(body.name.data(), body.name.size()) + " relative weight");
         EXPECT_EQ(field->isEnabled(), !body.isEarth()) << body.tag;
     }
-    EXPECT_EQ(f.relativeField(EarthTag)->palette().color(QPalette::Disabled, QPalette::Base),
-              f.Panel4->palette().color(QPalette::Button));
-    EXPECT_EQ(f.Label2->geometry(), QRect(18, 6, 147, 26));
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("Specify the relative weights for each solar system object."));
-    EXPECT_EQ(f.SpeedButton4->geometry(), QRect(72, 283, 42, 16));
-    EXPECT_EQ(f.SpeedButton4->text(), QStringLiteral("reset"));
-    EXPECT_EQ(f.SpeedButton4->font().pixelSize(), 9);
-    EXPECT_EQ(f.SpeedButton4->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(f.Button2->geometry(), QRect(55, 308, 75, 25));
-    EXPECT_EQ(f.Button2->accessibleName(), QStringLiteral("OK"));
-    EXPECT_FALSE(f.Button2->isDefault());
+    EXPECT_EQ(ui(f).relativeField(EarthTag)->palette().color(QPalette::Disabled, QPalette::Base),
+              ui(f).adjustPanel()->palette().color(QPalette::Button));
+    EXPECT_EQ(ui(f).adjustPrompt()->geometry(), QRect(18, 6, 147, 26));
+    EXPECT_EQ(ui(f).adjustPrompt()->text(), QStringLiteral("Specify the relative weights for each solar system object."));
+    EXPECT_EQ(ui(f).resetButton()->geometry(), QRect(72, 283, 42, 16));
+    EXPECT_EQ(ui(f).resetButton()->text(), QStringLiteral("reset"));
+    EXPECT_EQ(ui(f).resetButton()->font().pixelSize(), 9);
+    EXPECT_EQ(ui(f).resetButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ui(f).okButton()->geometry(), QRect(55, 308, 75, 25));
+    EXPECT_EQ(ui(f).okButton()->accessibleName(), QStringLiteral("OK"));
+    EXPECT_FALSE(ui(f).okButton()->isDefault());
 }
 
 enum class Input { Type, Overwrite, Paste };
@@ -163,12 +163,12 @@ struct EditCase {
 
 void PrintTo(const EditCase &c, std::ostream *os) { *os << c.name; }
 
-class FieldEditing : public AdjustPanel, public ::testing::WithParamInterface<EditCase> {};
+class FieldEditing : public AdjustPanelTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(FieldEditing, LeavesItsText)
 {
     const EditCase &c = GetParam();
-    TLMDMaskEdit *field = makeForm().relativeField(2);
+    RelativeWeightEdit *field = ui(makeWindow()).relativeField(2);
     ASSERT_EQ(field->separator(), u'.');
     field->setText(QString::fromLatin1(c.text));
     field->setSelection(c.selStart, c.selLength);
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"paste_refused_by_what_remains", "-1.5", 2, 2, Input::Paste, "-2", "-1", 2}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(AdjustPanel, CharactersWithAltOrMetaAreCommandsNotTyping)
+TEST_F(AdjustPanelTest, CharactersWithAltOrMetaAreCommandsNotTyping)
 {
     const struct {
         Qt::Key key;
@@ -240,7 +240,7 @@ TEST_F(AdjustPanel, CharactersWithAltOrMetaAreCommandsNotTyping)
         {Qt::Key_X, Qt::MetaModifier, "27.072"},
         {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier, "527.072"}, // AltGr types
     };
-    TLMDMaskEdit *field = makeForm().relativeField(1);
+    RelativeWeightEdit *field = ui(makeWindow()).relativeField(1);
     for (const auto &c : cases) {
         field->setText(QStringLiteral("0"));
         field->setText(QStringLiteral("27.072"));
@@ -251,9 +251,9 @@ TEST_F(AdjustPanel, CharactersWithAltOrMetaAreCommandsNotTyping)
     EXPECT_EQ(recorders->beeps, 0);
 }
 
-TEST_F(AdjustPanel, EveryWayToPasteObeysTheRules)
+TEST_F(AdjustPanelTest, EveryWayToPasteObeysTheRules)
 {
-    TLMDMaskEdit *field = makeForm().relativeField(2);
+    RelativeWeightEdit *field = ui(makeWindow()).relativeField(2);
     QGuiApplication::clipboard()->setText(QStringLiteral("1a"));
     const std::function<void()> pastes[] = {
         [&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); },
@@ -277,7 +277,7 @@ TEST_F(AdjustPanel, EveryWayToPasteObeysTheRules)
 TEST(RelativeWeightField, TakesTheUsersSeparatorWhenMade)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TLMDMaskEdit field;
+    RelativeWeightEdit field;
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(field.separator(), u',');
     QTest::keyClicks(&field, QStringLiteral("1.,5,"));
@@ -288,9 +288,9 @@ TEST(RelativeWeightField, TakesTheUsersSeparatorWhenMade)
     EXPECT_EQ(field.text(), QString());
 }
 
-TEST_F(AdjustPanel, SetTextKeepsTheTextAndMovesTheCaretOnlyWhenItDiffers)
+TEST_F(AdjustPanelTest, SetTextKeepsTheTextAndMovesTheCaretOnlyWhenItDiffers)
 {
-    TLMDMaskEdit *field = makeForm().relativeField(2);
+    RelativeWeightEdit *field = ui(makeWindow()).relativeField(2);
     field->setText(QStringLiteral("12.5000"));
     EXPECT_EQ(field->text(), QStringLiteral("12.5000"));
     field->setSelection(1, 2);
@@ -302,176 +302,176 @@ TEST_F(AdjustPanel, SetTextKeepsTheTextAndMovesTheCaretOnlyWhenItDiffers)
     EXPECT_FALSE(field->hasSelectedText());
 }
 
-TEST_F(AdjustPanel, ArrowsUpAndDownAndEnterInAFieldDoNothing)
+TEST_F(AdjustPanelTest, ArrowsUpAndDownAndEnterInAFieldDoNothing)
 {
-    TForm1 &f = openPanel();
-    TLMDMaskEdit *field = f.relativeField(1);
+    MainWindow &f = openPanel();
+    RelativeWeightEdit *field = ui(f).relativeField(1);
     field->setCursorPosition(2);
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(field, key);
     EXPECT_EQ(field->text(), QStringLiteral("27.072"));
     EXPECT_EQ(field->cursorPosition(), 2);
-    EXPECT_TRUE(f.Panel4->isVisible()) << "Enter in a field does not press OK";
+    EXPECT_TRUE(ui(f).adjustPanel()->isVisible()) << "Enter in a field does not press OK";
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
 
-    f.Button2->setFocus();
-    QTest::keyClick(f.Button2, Qt::Key_Return);
-    EXPECT_FALSE(f.Panel4->isVisible());
+    ui(f).okButton()->setFocus();
+    QTest::keyClick(ui(f).okButton(), Qt::Key_Return);
+    EXPECT_FALSE(ui(f).adjustPanel()->isVisible());
     EXPECT_EQ(readIni(), defaultsFile());
 }
 
-TEST_F(AdjustPanel, TabRunsThroughTheFieldsToOkWithoutSelecting)
+TEST_F(AdjustPanelTest, TabRunsThroughTheFieldsToOkWithoutSelecting)
 {
-    TForm1 &f = openPanel();
-    f.relativeField(2)->setCursorPosition(3);
+    MainWindow &f = openPanel();
+    ui(f).relativeField(2)->setCursorPosition(3);
     QStringList order;
     for (int i = 0; i < 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *w = QApplication::focusWidget();
         order << w->objectName();
-        if (auto *field = qobject_cast<TLMDMaskEdit *>(w)) {
+        if (auto *field = qobject_cast<RelativeWeightEdit *>(w)) {
             EXPECT_FALSE(field->hasSelectedText()) << w->objectName().toStdString();
         }
     }
-    EXPECT_EQ(order, (QStringList{"txtmercury", "txtvenus", "txtmoon", "txtmars", "txtjupiter", "txtsaturn",
-                                  "txturanus", "txtneptune", "txtpluto", "Button2"}));
-    EXPECT_EQ(f.relativeField(2)->cursorPosition(), 3);
+    EXPECT_EQ(order, (QStringList{"mercuryRelativeWeight", "venusRelativeWeight", "moonRelativeWeight", "marsRelativeWeight", "jupiterRelativeWeight", "saturnRelativeWeight",
+                                  "uranusRelativeWeight", "neptuneRelativeWeight", "plutoRelativeWeight", "okButton"}));
+    EXPECT_EQ(ui(f).relativeField(2)->cursorPosition(), 3);
 
     // Adjust again only brings the focus back.
-    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
-    EXPECT_TRUE(f.Panel4->isVisible());
+    QTest::mouseClick(ui(f).adjustButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(1));
+    EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
 }
 
-TEST_F(AdjustPanel, ResetPutsTheDefaultsBackAndOnlyOkSavesThem)
+TEST_F(AdjustPanelTest, ResetPutsTheDefaultsBackAndOnlyOkSavesThem)
 {
     const std::string stored = "[RelativeWeights]\nsun=30\nmoon=0.2\n";
     writeIni(stored);
-    TForm1 &f = openPanel();
-    EXPECT_EQ(f.relativeField(1)->text(), QStringLiteral("30"));
-    retype(f.relativeField(2), QStringLiteral("9"));
-    f.relativeField(3)->setFocus();
-    QTest::mouseClick(f.SpeedButton4, Qt::LeftButton);
+    MainWindow &f = openPanel();
+    EXPECT_EQ(ui(f).relativeField(1)->text(), QStringLiteral("30"));
+    retype(ui(f).relativeField(2), QStringLiteral("9"));
+    ui(f).relativeField(3)->setFocus();
+    QTest::mouseClick(ui(f).resetButton(), Qt::LeftButton);
     EXPECT_EQ(relativeTexts(), Defaults);
-    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(3));
-    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(3));
+    EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
     form.reset();
     EXPECT_EQ(readIni(), stored) << "closing without OK saves nothing";
 
     openPanel();
-    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(ui(*form).resetButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(*form).okButton(), Qt::LeftButton);
     // Stored keys are replaced in place, the others added in tag order.
     EXPECT_EQ(readIni(), "[RelativeWeights]\nsun=27.072\nmoon=0.166\nmercury=0.284\nvenus=0.907\nmars=0.38\n"
                          "jupiter=2.34\nsaturn=0.925\nuranus=0.795\nneptune=1.125\npluto=0.041\n");
 }
 
-TEST_F(AdjustPanel, ASavedValueActsFromTheNextChangeOfAWeight)
+TEST_F(AdjustPanelTest, ASavedValueActsFromTheNextChangeOfAWeight)
 {
-    TForm1 &f = openPanel();
-    f.earth->selectAll();
-    QTest::keyClick(f.earth, Qt::Key_Backspace);
-    QTest::keyClicks(f.earth, QStringLiteral("60"));
+    MainWindow &f = openPanel();
+    ui(f).weightField("earth")->selectAll();
+    QTest::keyClick(ui(f).weightField("earth"), Qt::Key_Backspace);
+    QTest::keyClicks(ui(f).weightField("earth"), QStringLiteral("60"));
     const QStringList before = texts();
     EXPECT_EQ(before[0], QStringLiteral("1624.3"));
 
-    retype(f.relativeField(1), QStringLiteral("2"));
+    retype(ui(f).relativeField(1), QStringLiteral("2"));
     EXPECT_EQ(texts(), before) << "the panel's texts are not used before they are saved";
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_EQ(texts(), before) << "saving recomputes nothing";
-    QTest::keyClick(f.earth, Qt::Key_0);
-    EXPECT_EQ(f.sun->text(), QStringLiteral("1200.0"));
+    QTest::keyClick(ui(f).weightField("earth"), Qt::Key_0);
+    EXPECT_EQ(ui(f).weightField("sun")->text(), QStringLiteral("1200.0"));
 }
 
-TEST_F(AdjustPanel, TheShownPanelCoversTheFieldsUnderItForTheMouseOnly)
+TEST_F(AdjustPanelTest, TheShownPanelCoversTheFieldsUnderItForTheMouseOnly)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.showFirst();
     QApplication::setActiveWindow(&f);
     // A point of the Moon's field that the panel covers.
     const QPoint covered(200, 92);
-    ASSERT_TRUE(f.moon->geometry().contains(covered));
+    ASSERT_TRUE(ui(f).weightField("moon")->geometry().contains(covered));
     QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, covered);
-    ASSERT_EQ(QApplication::focusWidget(), f.moon) << "the point is the Moon's while the panel is hidden";
+    ASSERT_EQ(QApplication::focusWidget(), ui(f).weightField("moon")) << "the point is the Moon's while the panel is hidden";
 
     openPanel();
     QWidget *hit = f.childAt(covered);
-    EXPECT_TRUE(hit == f.Panel4 || f.Panel4->isAncestorOf(hit)) << hit->objectName().toStdString();
+    EXPECT_TRUE(hit == ui(f).adjustPanel() || ui(f).adjustPanel()->isAncestorOf(hit)) << hit->objectName().toStdString();
     QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, covered);
-    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(1));
 
     // Venus's field lies wholly under the panel and still takes typing.
-    f.mercury->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f.mercury, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), f.venus);
-    QTest::keyClicks(f.venus, QStringLiteral("9"));
-    EXPECT_EQ(f.venus->text(), QStringLiteral("9"));
+    ui(f).weightField("mercury")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui(f).weightField("mercury"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ui(f).weightField("venus"));
+    QTest::keyClicks(ui(f).weightField("venus"), QStringLiteral("9"));
+    EXPECT_EQ(ui(f).weightField("venus")->text(), QStringLiteral("9"));
 }
 
-TEST_F(AdjustPanel, AFailedSaveIsReportedAndOkTriesAllTenAgain)
+TEST_F(AdjustPanelTest, AFailedSaveIsReportedAndOkTriesAllTenAgain)
 {
     // A folder in the place of the file: no write can succeed, even as root.
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Plenora.ini/inside")));
-    TForm1 &f = openPanel();
-    retype(f.relativeField(1), QStringLiteral("3"));
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    MainWindow &f = openPanel();
+    retype(ui(f).relativeField(1), QStringLiteral("3"));
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_EQ(recorders->errors,
               QStringList{QStringLiteral("Unable to write to ") + QString::fromStdString(iniPath().string()) + "."});
-    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
     QStringList expected = Defaults;
     expected[0] = "3";
     EXPECT_EQ(relativeTexts(), expected);
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Plenora.ini/inside"))).exists());
 
     ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("Plenora.ini"))).removeRecursively());
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_EQ(recorders->errors.size(), 1);
-    EXPECT_FALSE(f.Panel4->isVisible());
+    EXPECT_FALSE(ui(f).adjustPanel()->isVisible());
     std::string saved = defaultsFile();
     EXPECT_EQ(readIni(), saved.replace(saved.find("sun=27.072"), 10, "sun=3"));
 }
 
 // An installed program keeps its settings in the user's configuration
 // folder, which start-up leaves alone and the first save makes.
-TEST_F(AdjustPanel, TheFirstSaveMakesTheUsersSettingsFolder)
+TEST_F(AdjustPanelTest, TheFirstSaveMakesTheUsersSettingsFolder)
 {
     const QString path = dir.filePath(QStringLiteral("config/Plenora/Plenora.ini"));
-    TForm1 &f = makeFormAt(path);
+    MainWindow &f = makeWindowAt(path);
     openPanel();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("config")))) << "start-up makes no folder";
     EXPECT_EQ(relativeTexts(), Defaults);
 
-    retype(f.relativeField(1), QStringLiteral("3"));
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    retype(ui(f).relativeField(1), QStringLiteral("3"));
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
-    EXPECT_FALSE(f.Panel4->isVisible());
+    EXPECT_FALSE(ui(f).adjustPanel()->isVisible());
     std::ifstream in(path.toStdString(), std::ios::binary);
     std::string saved = defaultsFile();
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved.replace(saved.find("sun=27.072"), 10, "sun=3"));
     EXPECT_FALSE(std::filesystem::exists(iniPath())) << "nothing is written beside the executable";
 }
 
-TEST_F(AdjustPanel, AUserFolderThatCannotBeMadeIsReportedByTheFileItWouldHold)
+TEST_F(AdjustPanelTest, AUserFolderThatCannotBeMadeIsReportedByTheFileItWouldHold)
 {
     // A file where the folder would go: no one can make it, root neither.
     std::ofstream(dir.filePath(QStringLiteral("config")).toStdString()) << "in the way";
     const QString path = dir.filePath(QStringLiteral("config/Plenora/Plenora.ini"));
-    TForm1 &f = makeFormAt(path);
+    MainWindow &f = makeWindowAt(path);
     openPanel();
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("Unable to write to ") + path + "."});
-    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
 }
 
 #ifdef Q_OS_UNIX
 // OK saves the ten values as one change: a save that fails part way (here at a
 // file-size limit, which must not end the program) leaves exactly the old bytes
 // and no temporary file.
-TEST_F(AdjustPanel, ASaveFailingPartWayLeavesTheOldBytes)
+TEST_F(AdjustPanelTest, ASaveFailingPartWayLeavesTheOldBytes)
 {
     const std::string other = "[Other]\nkeep=1\n";
     writeIni(other);
-    TForm1 &f = openPanel();
+    MainWindow &f = openPanel();
     // Room for the sun and mercury lines only: the one-by-one saves of old
     // failed at venus and kept the first two.
     const std::string firstTwo = other + "[RelativeWeights]\nsun=27.072\nmercury=0.284\n";
@@ -481,21 +481,21 @@ TEST_F(AdjustPanel, ASaveFailingPartWayLeavesTheOldBytes)
     rlimit tight = previous;
     tight.rlim_cur = firstTwo.size() + 2;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(readIni(), other);
     ASSERT_EQ(recorders->errors.size(), 1);
     EXPECT_EQ(recorders->errors.front(), "Unable to write to " + QString::fromStdString(iniPath().string()) + ".");
-    EXPECT_TRUE(f.Panel4->isVisible());
+    EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
     EXPECT_EQ(relativeTexts(), Defaults);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Plenora.ini"})
         << "no temporary or lock file is left";
 
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_EQ(readIni(), other + defaultsFile());
-    EXPECT_FALSE(f.Panel4->isVisible());
+    EXPECT_FALSE(ui(f).adjustPanel()->isVisible());
 }
 #endif
 

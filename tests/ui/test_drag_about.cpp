@@ -21,14 +21,14 @@ inline void PrintTo(const QRect &r, std::ostream *os)
 QT_END_NAMESPACE
 
 using namespace plenora;
-using plenora::testing::FormTest;
+using plenora::testing::MainWindowTest;
 
 namespace {
 
 // Sends one mouse event to the window at `at` (window coordinates, possibly
 // outside it), with the buttons held after it. Events are far apart in time,
 // so two presses make no double click, unless `soon` says otherwise.
-void send(TForm1 &f, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at, bool soon = false)
+void send(MainWindow &f, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at, bool soon = false)
 {
     static int timestamp = 0;
     timestamp += soon ? 10 : 10000;
@@ -74,16 +74,16 @@ QPoint centreOf(const QWidget *w)
 }
 
 // A point of the about panel, in the window's coordinates.
-QPoint inPanel(const TForm1 &f, QPoint at)
+QPoint inPanel(const MainWindow &f, QPoint at)
 {
-    return f.Panel3->geometry().topLeft() + at;
+    return ui(f).aboutPanel()->geometry().topLeft() + at;
 }
 
-class ShownFormTest : public FormTest {
+class ShownWindowTest : public MainWindowTest {
 protected:
-    TForm1 &showForm()
+    MainWindow &showWindow()
     {
-        TForm1 &f = makeForm();
+        MainWindow &f = makeWindow();
         f.showFirst();
         QApplication::setActiveWindow(&f);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -113,7 +113,7 @@ protected:
             for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
                 if (held_ & b)
                     release({10, 10}, b);
-        FormTest::TearDown();
+        MainWindowTest::TearDown();
         EXPECT_TRUE(outlines().isEmpty()) << "the outline outlives its window";
     }
 
@@ -123,11 +123,11 @@ protected:
 // A bare spot of the picture, and the same spot in the picture's coordinates.
 const QPoint Grab(300, 40);
 
-using DragTest = ShownFormTest;
+using DragTest = ShownWindowTest;
 
 TEST_F(DragTest, OutlineFollowsThePointerAndTheWindowMovesOnceAtTheRelease)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     QList<QPoint> moves;
     struct MoveSpy : QObject {
@@ -143,10 +143,10 @@ TEST_F(DragTest, OutlineFollowsThePointerAndTheWindowMovesOnceAtTheRelease)
     f.installEventFilter(&spy);
 
     press(Grab);
-    EXPECT_TRUE(f.Dragging);
-    EXPECT_EQ(QPoint(f.DragStartX, f.DragStartY), f.Image2->mapFrom(&f, Grab));
+    EXPECT_TRUE(ui(f).isDragging());
+    EXPECT_EQ(QPoint(ui(f).dragGrabbedAt().x(), ui(f).dragGrabbedAt().y()), ui(f).picture()->mapFrom(&f, Grab));
     EXPECT_EQ(outlinePlace(), start) << "at first the outline lies on the window's edge";
-    EXPECT_EQ(QWidget::mouseGrabber(), f.Image2);
+    EXPECT_EQ(QWidget::mouseGrabber(), ui(f).picture());
 
     struct Step {
         QPoint pointer;
@@ -157,7 +157,7 @@ TEST_F(DragTest, OutlineFollowsThePointerAndTheWindowMovesOnceAtTheRelease)
                              Step{{-400, 900}, {-700, 860}}, Step{{2000, -500}, {1700, -540}}}) {
         moveTo(step.pointer);
         EXPECT_EQ(outlinePlace(), start.translated(step.shift)) << step.pointer.x() << "," << step.pointer.y();
-        EXPECT_EQ(f.DragRect, start.translated(step.shift));
+        EXPECT_EQ(ui(f).dragOutlineRect(), start.translated(step.shift));
         EXPECT_EQ(f.frameGeometry(), start) << "the window stays put while the button is held";
     }
     EXPECT_TRUE(moves.isEmpty());
@@ -165,8 +165,8 @@ TEST_F(DragTest, OutlineFollowsThePointerAndTheWindowMovesOnceAtTheRelease)
     // Released partly off the screen: the grabbed point lies under the pointer again.
     const QPoint end(-350, 500);
     release(end);
-    EXPECT_FALSE(f.Dragging);
-    EXPECT_EQ(f.ScreenDC, nullptr) << "the screen is given back";
+    EXPECT_FALSE(ui(f).isDragging());
+    EXPECT_EQ(ui(f).dragOutline(), nullptr) << "the screen is given back";
     EXPECT_TRUE(outlines().isEmpty());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     const QPoint shift = end - Grab;
@@ -178,11 +178,11 @@ TEST_F(DragTest, OutlineFollowsThePointerAndTheWindowMovesOnceAtTheRelease)
 
 TEST_F(DragTest, OutlineIsADottedBorderThatTakesNoInput)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     press(Grab);
-    ASSERT_NE(f.ScreenDC, nullptr);
-    const DragOutline &outline = *f.ScreenDC;
+    ASSERT_NE(ui(f).dragOutline(), nullptr);
+    const DragOutline &outline = *ui(f).dragOutline();
     EXPECT_TRUE(outline.isWindow());
     EXPECT_TRUE(outline.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(outline.windowFlags() & Qt::WindowTransparentForInput);
@@ -190,7 +190,7 @@ TEST_F(DragTest, OutlineIsADottedBorderThatTakesNoInput)
     const QRect r(QPoint(0, 0), f.size());
     EXPECT_EQ(outline.mask(), QRegion(r).subtracted(QRegion(r.adjusted(1, 1, -1, -1))));
 
-    const QImage image = f.ScreenDC->grab().toImage();
+    const QImage image = ui(f).dragOutline()->grab().toImage();
     for (int x = 0; x + 1 < image.width(); ++x) {
         EXPECT_NE(image.pixel(x, 0), image.pixel(x + 1, 0)) << x;
         const QRgb c = image.pixel(x, 0);
@@ -203,12 +203,12 @@ TEST_F(DragTest, OutlineIsADottedBorderThatTakesNoInput)
 
 TEST_F(DragTest, SecondPressOfADoubleClickStartsADrag)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     press(Grab);
     release(Grab, Qt::LeftButton, true);
     press(Grab, Qt::LeftButton, true);
-    EXPECT_TRUE(f.Dragging);
+    EXPECT_TRUE(ui(f).isDragging());
     EXPECT_EQ(outlinePlace(), start);
     moveTo(Grab + QPoint(15, -10));
     release(Grab + QPoint(15, -10));
@@ -221,18 +221,18 @@ struct OtherButton {
     Qt::MouseButton button;
 };
 
-class OtherButtons : public ShownFormTest, public ::testing::WithParamInterface<OtherButton> {};
+class OtherButtons : public ShownWindowTest, public ::testing::WithParamInterface<OtherButton> {};
 
 TEST_P(OtherButtons, DoNothingAloneOrInTheMiddleOfALeftDrag)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     const Qt::MouseButton other = GetParam().button;
 
     press(Grab, other);
     moveTo(Grab + QPoint(30, 30));
     release(Grab + QPoint(30, 30), other);
-    EXPECT_FALSE(f.Dragging);
+    EXPECT_FALSE(ui(f).isDragging());
     EXPECT_TRUE(outlines().isEmpty());
     EXPECT_EQ(f.frameGeometry(), start);
 
@@ -240,7 +240,7 @@ TEST_P(OtherButtons, DoNothingAloneOrInTheMiddleOfALeftDrag)
     moveTo(Grab + QPoint(20, 10));
     press(Grab + QPoint(20, 10), other);
     release(Grab + QPoint(20, 10), other);
-    EXPECT_TRUE(f.Dragging) << "the left drag goes on";
+    EXPECT_TRUE(ui(f).isDragging()) << "the left drag goes on";
     EXPECT_EQ(outlinePlace(), start.translated(20, 10));
     EXPECT_EQ(f.frameGeometry(), start);
     moveTo(Grab + QPoint(40, 25));
@@ -256,16 +256,16 @@ INSTANTIATE_TEST_SUITE_P(Mouse, OtherButtons,
 
 TEST_F(DragTest, MovementOrReleaseWithoutAPressDoesNothing)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     moveTo(Grab);
     moveTo(Grab + QPoint(50, 50));
     // A release whose press happened elsewhere, delivered to the picture.
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(120, 80), f.Image2->mapToGlobal(QPointF(120, 80)),
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(120, 80), ui(f).picture()->mapToGlobal(QPointF(120, 80)),
                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(f.Image2, &up);
+    QApplication::sendEvent(ui(f).picture(), &up);
     release(Grab + QPoint(90, 90));
-    EXPECT_FALSE(f.Dragging);
+    EXPECT_FALSE(ui(f).isDragging());
     EXPECT_TRUE(outlines().isEmpty());
     EXPECT_EQ(f.frameGeometry(), start);
 }
@@ -273,25 +273,25 @@ TEST_F(DragTest, MovementOrReleaseWithoutAPressDoesNothing)
 struct Handle {
     const char *name;
     enum Panel { None, About, Adjust } shown;
-    QPoint (*at)(const TForm1 &);
+    QPoint (*at)(const MainWindow &);
     bool drags;
 };
 
-class PressPlaces : public ShownFormTest, public ::testing::WithParamInterface<Handle> {};
+class PressPlaces : public ShownWindowTest, public ::testing::WithParamInterface<Handle> {};
 
 TEST_P(PressPlaces, OnlyTheBarePictureStartsADrag)
 {
     const Handle &h = GetParam();
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     if (h.shown == Handle::About)
-        f.SpeedButton2Click(f.SpeedButton2);
+        ui(f).toggleAboutPanel();
     if (h.shown == Handle::Adjust)
-        f.SpeedButton1Click(f.SpeedButton1);
+        ui(f).showAdjustPanel();
     const QRect start = f.frameGeometry();
     const QPoint at = h.at(f);
 
     press(at);
-    EXPECT_EQ(f.Dragging, h.drags);
+    EXPECT_EQ(ui(f).isDragging(), h.drags);
     EXPECT_EQ(shownOutlines(), h.drags ? 1 : 0);
     moveTo(at + QPoint(25, 15));
     release(at + QPoint(25, 15));
@@ -302,37 +302,37 @@ TEST_P(PressPlaces, OnlyTheBarePictureStartsADrag)
 INSTANTIATE_TEST_SUITE_P(
     Window, PressPlaces,
     ::testing::Values(
-        Handle{"bare_picture", Handle::None, [](const TForm1 &) { return Grab; }, true},
+        Handle{"bare_picture", Handle::None, [](const MainWindow &) { return Grab; }, true},
         Handle{"picture_where_the_about_panel_lies_hidden", Handle::None,
-               [](const TForm1 &f) { return inPanel(f, {50, 100}); }, true},
-        Handle{"moon_weight_field", Handle::None, [](const TForm1 &f) { return centreOf(f.moon); }, false},
-        Handle{"title", Handle::None, [](const TForm1 &f) { return centreOf(f.LMDLabelFill1); }, false},
-        Handle{"bottom_bar", Handle::None, [](const TForm1 &) { return QPoint(200, 430); }, false},
-        Handle{"left_edge", Handle::None, [](const TForm1 &) { return QPoint(0, 200); }, false},
-        Handle{"top_edge", Handle::None, [](const TForm1 &) { return QPoint(300, 0); }, false},
-        Handle{"shown_about_picture", Handle::About, [](const TForm1 &f) { return inPanel(f, {50, 100}); }, false},
+               [](const MainWindow &f) { return inPanel(f, {50, 100}); }, true},
+        Handle{"moon_weight_field", Handle::None, [](const MainWindow &f) { return centreOf(ui(f).weightField("moon")); }, false},
+        Handle{"title", Handle::None, [](const MainWindow &f) { return centreOf(ui(f).title()); }, false},
+        Handle{"bottom_bar", Handle::None, [](const MainWindow &) { return QPoint(200, 430); }, false},
+        Handle{"left_edge", Handle::None, [](const MainWindow &) { return QPoint(0, 200); }, false},
+        Handle{"top_edge", Handle::None, [](const MainWindow &) { return QPoint(300, 0); }, false},
+        Handle{"shown_about_picture", Handle::About, [](const MainWindow &f) { return inPanel(f, {50, 100}); }, false},
         Handle{"shown_about_panel_edge", Handle::About,
-               [](const TForm1 &f) { return f.Panel3->geometry().topLeft() + QPoint(150, 0); }, false},
+               [](const MainWindow &f) { return ui(f).aboutPanel()->geometry().topLeft() + QPoint(150, 0); }, false},
         Handle{"shown_adjust_panel", Handle::Adjust,
-               [](const TForm1 &f) { return f.Panel4->geometry().topLeft() + QPoint(20, 60); }, false}),
+               [](const MainWindow &f) { return ui(f).adjustPanel()->geometry().topLeft() + QPoint(20, 60); }, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DragTest, PressAfterALostReleaseStartsAfreshWithOneOutline)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     press(Grab);
     moveTo(Grab + QPoint(70, 70));
-    DragOutline *first = f.ScreenDC.get();
+    DragOutline *first = ui(f).dragOutline();
     // The capture is lost and the release never arrives; the next press is on
     // the picture again.
-    f.Image2->releaseMouse();
+    ui(f).picture()->releaseMouse();
     const QPoint second(100, 60);
     press(second);
-    EXPECT_TRUE(f.Dragging);
-    EXPECT_EQ(QPoint(f.DragStartX, f.DragStartY), f.Image2->mapFrom(&f, second));
+    EXPECT_TRUE(ui(f).isDragging());
+    EXPECT_EQ(QPoint(ui(f).dragGrabbedAt().x(), ui(f).dragGrabbedAt().y()), ui(f).picture()->mapFrom(&f, second));
     EXPECT_EQ(outlines().size(), 1);
-    EXPECT_EQ(f.ScreenDC.get(), first) << "the screen is never held twice";
+    EXPECT_EQ(ui(f).dragOutline(), first) << "the screen is never held twice";
     EXPECT_EQ(outlinePlace(), start);
     moveTo(second + QPoint(-30, 20));
     EXPECT_EQ(outlinePlace(), start.translated(-30, 20));
@@ -343,13 +343,13 @@ TEST_F(DragTest, PressAfterALostReleaseStartsAfreshWithOneOutline)
 
 TEST_F(DragTest, ErrorReportEndsTheDragWithoutMovingTheWindow)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     press(Grab);
     moveTo(Grab + QPoint(40, 40));
-    reportException(EConvertError("'x' is not a valid floating point value"));
+    reportException(NotANumberError("'x' is not a valid floating point value"));
     EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("'x' is not a valid floating point value.")});
-    EXPECT_FALSE(f.Dragging);
+    EXPECT_FALSE(ui(f).isDragging());
     EXPECT_TRUE(outlines().isEmpty());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     release(Grab + QPoint(40, 40));
@@ -358,16 +358,16 @@ TEST_F(DragTest, ErrorReportEndsTheDragWithoutMovingTheWindow)
 
 // A compositor that places windows itself (Wayland): the program neither
 // centres its window nor draws over others, and a press hands the move over.
-class CompositorTest : public ShownFormTest {
+class CompositorTest : public ShownWindowTest {
 protected:
     void SetUp() override
     {
-        ShownFormTest::SetUp();
+        ShownWindowTest::SetUp();
         previous_ = platform::setWindowing({[] { return true; }, [this](QWidget *w) { movesStarted << w; }});
     }
     void TearDown() override
     {
-        ShownFormTest::TearDown();
+        ShownWindowTest::TearDown();
         platform::setWindowing(previous_);
     }
 
@@ -379,11 +379,11 @@ private:
 
 TEST_F(CompositorTest, APressOnThePictureHandsTheMoveToTheCompositor)
 {
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     const QRect start = f.frameGeometry();
     press(Grab);
     EXPECT_EQ(movesStarted, QList<QWidget *>{&f});
-    EXPECT_FALSE(f.Dragging);
+    EXPECT_FALSE(ui(f).isDragging());
     EXPECT_TRUE(outlines().isEmpty()) << "nothing is drawn over other windows";
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     moveTo(Grab + QPoint(60, 40));
@@ -397,15 +397,15 @@ TEST_F(CompositorTest, APressOnThePictureHandsTheMoveToTheCompositor)
 
 TEST_F(CompositorTest, TheFirstShowingLeavesThePlaceToTheCompositor)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     const QPoint before = f.pos();
-    ASSERT_NE(TForm1::centredPosition(QGuiApplication::primaryScreen()->size(), f.size()), before);
+    ASSERT_NE(MainWindow::centredPosition(QGuiApplication::primaryScreen()->size(), f.size()), before);
     f.showFirst();
     EXPECT_EQ(f.pos(), before);
     EXPECT_TRUE(f.isVisible());
 }
 
-using AboutTest = ShownFormTest;
+using AboutTest = ShownWindowTest;
 
 // A label drawn over a grey ground: the strong colours of its pixels.
 QSet<QRgb> colours(QWidget &label)
@@ -422,80 +422,80 @@ QSet<QRgb> colours(QWidget &label)
 
 TEST_F(AboutTest, LiesOverTheMiddleOfThePictureAboveTheAdjustPanel)
 {
-    TForm1 &f = showForm();
-    EXPECT_FALSE(f.Panel3->isVisible());
-    EXPECT_EQ(f.Panel3->parentWidget(), f.Panel1);
-    EXPECT_EQ(f.Panel3->geometry(), QRect(98, 85, 307, 218));
-    const QObjectList &siblings = f.Panel1->children();
-    EXPECT_GT(siblings.indexOf(f.Panel3), siblings.indexOf(f.Panel4));
-    for (QWidget *field : f.Panel1->findChildren<TRxSpinEdit *>(Qt::FindDirectChildrenOnly))
-        EXPECT_GT(siblings.indexOf(f.Panel3), siblings.indexOf(field));
+    MainWindow &f = showWindow();
+    EXPECT_FALSE(ui(f).aboutPanel()->isVisible());
+    EXPECT_EQ(ui(f).aboutPanel()->parentWidget(), ui(f).frame());
+    EXPECT_EQ(ui(f).aboutPanel()->geometry(), QRect(98, 85, 307, 218));
+    const QObjectList &siblings = ui(f).frame()->children();
+    EXPECT_GT(siblings.indexOf(ui(f).aboutPanel()), siblings.indexOf(ui(f).adjustPanel()));
+    for (QWidget *field : ui(f).frame()->findChildren<WeightField *>(Qt::FindDirectChildrenOnly))
+        EXPECT_GT(siblings.indexOf(ui(f).aboutPanel()), siblings.indexOf(field));
 
-    EXPECT_EQ(f.Image1->geometry(), QRect(0, 1, 305, 221));
+    EXPECT_EQ(ui(f).aboutPicture()->geometry(), QRect(0, 1, 305, 221));
     // The picture is read when the panel is first shown, not at start-up.
-    EXPECT_TRUE(f.Image1->picture().isNull());
-    f.Panel3->show();
-    f.Panel3->hide();
-    EXPECT_EQ(f.Image1->picture().size(), QSize(306, 217));
+    EXPECT_TRUE(ui(f).aboutPicture()->picture().isNull());
+    ui(f).aboutPanel()->show();
+    ui(f).aboutPanel()->hide();
+    EXPECT_EQ(ui(f).aboutPicture()->picture().size(), QSize(306, 217));
     struct Place {
-        TLabel *label;
+        ClickableLabel *label;
         QPoint at;
         bool transparent;
     };
-    for (const Place &p : {Place{f.RxLabel1, {114, 169}, true}, Place{f.Label8, {80, 253}, false},
-                           Place{f.Label9, {3, 220}, false}, Place{f.Label4, {198, 64}, true},
-                           Place{f.Label5, {173, 85}, true}, Place{f.Label3, {171, 129}, true}}) {
+    for (const Place &p : {Place{ui(f).freeware(), {114, 169}, true}, Place{ui(f).referenceLink(), {80, 253}, false},
+                           Place{ui(f).credits(), {3, 220}, false}, Place{ui(f).makerLink(), {198, 64}, true},
+                           Place{ui(f).studio(), {173, 85}, true}, Place{ui(f).copyright(), {171, 129}, true}}) {
         EXPECT_EQ(p.label->pos(), p.at) << p.label->objectName().toStdString();
         EXPECT_EQ(p.label->isTransparent(), p.transparent) << p.label->objectName().toStdString();
     }
     const QRgb blue = qRgb(0, 0, 255), ground = qRgb(128, 128, 128);
-    EXPECT_TRUE(colours(*f.Label4).contains(blue));
-    EXPECT_TRUE(colours(*f.Label4).contains(ground)) << "transparent";
-    EXPECT_TRUE(colours(*f.Label8).contains(blue));
-    EXPECT_FALSE(colours(*f.Label8).contains(ground)) << "opaque";
-    EXPECT_TRUE(colours(*f.Label8).contains(f.Label8->palette().color(QPalette::Button).rgb()));
-    EXPECT_EQ(f.Label4->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(f.Label4->font().bold() && f.Label4->font().italic() && f.Label4->font().underline());
-    EXPECT_EQ(f.Label3->text().count(u'\n'), 1);
-    EXPECT_TRUE(f.Label3->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(colours(*ui(f).makerLink()).contains(blue));
+    EXPECT_TRUE(colours(*ui(f).makerLink()).contains(ground)) << "transparent";
+    EXPECT_TRUE(colours(*ui(f).referenceLink()).contains(blue));
+    EXPECT_FALSE(colours(*ui(f).referenceLink()).contains(ground)) << "opaque";
+    EXPECT_TRUE(colours(*ui(f).referenceLink()).contains(ui(f).referenceLink()->palette().color(QPalette::Button).rgb()));
+    EXPECT_EQ(ui(f).makerLink()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(ui(f).makerLink()->font().bold() && ui(f).makerLink()->font().italic() && ui(f).makerLink()->font().underline());
+    EXPECT_EQ(ui(f).copyright()->text().count(u'\n'), 1);
+    EXPECT_TRUE(ui(f).copyright()->alignment() & Qt::AlignHCenter);
 
-    f.SpeedButton2Click(f.SpeedButton2);
-    for (TLabel *hidden : {f.Label8, f.Label9})
+    ui(f).toggleAboutPanel();
+    for (ClickableLabel *hidden : {ui(f).referenceLink(), ui(f).credits()})
         EXPECT_TRUE(hidden->visibleRegion().isEmpty()) << hidden->objectName().toStdString();
-    EXPECT_FALSE(f.Label4->visibleRegion().isEmpty());
-    for (QWidget *w : f.Panel3->findChildren<QWidget *>())
+    EXPECT_FALSE(ui(f).makerLink()->visibleRegion().isEmpty());
+    for (QWidget *w : ui(f).aboutPanel()->findChildren<QWidget *>())
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
 }
 
 TEST_F(AboutTest, AboutButtonTogglesThePanelAndLeavesTheFocus)
 {
-    TForm1 &f = showForm();
-    ASSERT_EQ(QApplication::focusWidget(), f.Button1);
-    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
-    EXPECT_TRUE(f.Panel3->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), f.Button1);
-    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
-    EXPECT_FALSE(f.Panel3->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), f.Button1);
+    MainWindow &f = showWindow();
+    ASSERT_EQ(QApplication::focusWidget(), ui(f).exitButton());
+    QTest::mouseClick(ui(f).aboutButton(), Qt::LeftButton);
+    EXPECT_TRUE(ui(f).aboutPanel()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).exitButton());
+    QTest::mouseClick(ui(f).aboutButton(), Qt::LeftButton);
+    EXPECT_FALSE(ui(f).aboutPanel()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).exitButton());
 }
 
 struct PanelClick {
     const char *name;
-    QPoint (*at)(const TForm1 &);
+    QPoint (*at)(const MainWindow &);
     bool staysShown;
     bool opensHomePage;
 };
 
-class AboutClicks : public ShownFormTest, public ::testing::WithParamInterface<PanelClick> {};
+class AboutClicks : public ShownWindowTest, public ::testing::WithParamInterface<PanelClick> {};
 
 TEST_P(AboutClicks, HideOnlyFromThePictureOrFreeware)
 {
     const PanelClick &c = GetParam();
-    TForm1 &f = showForm();
-    f.SpeedButton2Click(f.SpeedButton2);
+    MainWindow &f = showWindow();
+    ui(f).toggleAboutPanel();
     const QRect start = f.frameGeometry();
     click(c.at(f));
-    EXPECT_EQ(f.Panel3->isVisible(), c.staysShown);
+    EXPECT_EQ(ui(f).aboutPanel()->isVisible(), c.staysShown);
     const QList<QUrl> expected =
         c.opensHomePage ? QList<QUrl>{QUrl(QStringLiteral("https://kestrova.example.com/"))} : QList<QUrl>{};
     EXPECT_EQ(recorders->opened, expected);
@@ -506,20 +506,20 @@ TEST_P(AboutClicks, HideOnlyFromThePictureOrFreeware)
 INSTANTIATE_TEST_SUITE_P(
     Panel, AboutClicks,
     ::testing::Values(
-        PanelClick{"picture_photo", [](const TForm1 &f) { return inPanel(f, {90, 80}); }, false, false},
-        PanelClick{"picture_bottom_left_corner", [](const TForm1 &f) { return inPanel(f, {0, 217}); }, false, false},
-        PanelClick{"freeware", [](const TForm1 &f) { return centreOf(f.RxLabel1); }, false, false},
-        PanelClick{"maker_name", [](const TForm1 &f) { return centreOf(f.Label4); }, true, true},
-        PanelClick{"second_part_of_the_name", [](const TForm1 &f) { return centreOf(f.Label5); }, true, false},
-        PanelClick{"rights_notice", [](const TForm1 &f) { return centreOf(f.Label3); }, true, false},
-        PanelClick{"top_edge", [](const TForm1 &f) { return inPanel(f, {150, 0}); }, true, false},
-        PanelClick{"right_edge", [](const TForm1 &f) { return inPanel(f, {305, 100}); }, true, false}),
+        PanelClick{"picture_photo", [](const MainWindow &f) { return inPanel(f, {90, 80}); }, false, false},
+        PanelClick{"picture_bottom_left_corner", [](const MainWindow &f) { return inPanel(f, {0, 217}); }, false, false},
+        PanelClick{"freeware", [](const MainWindow &f) { return centreOf(ui(f).freeware()); }, false, false},
+        PanelClick{"maker_name", [](const MainWindow &f) { return centreOf(ui(f).makerLink()); }, true, true},
+        PanelClick{"second_part_of_the_name", [](const MainWindow &f) { return centreOf(ui(f).studio()); }, true, false},
+        PanelClick{"rights_notice", [](const MainWindow &f) { return centreOf(ui(f).copyright()); }, true, false},
+        PanelClick{"top_edge", [](const MainWindow &f) { return inPanel(f, {150, 0}); }, true, false},
+        PanelClick{"right_edge", [](const MainWindow &f) { return inPanel(f, {305, 100}); }, true, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AboutTest, FreewareIsDrawnTwiceWithTheHighlightBelowRight)
 {
-    TForm1 &f = showForm();
-    TRxLabel &label = *f.RxLabel1;
+    MainWindow &f = showWindow();
+    ShadowLabel &label = *ui(f).freeware();
     ASSERT_EQ(label.shadowColor(), label.palette().color(QPalette::Light));
     QImage image(label.size(), QImage::Format_RGB32);
     image.fill(QColor(128, 128, 128));

@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace plenora;
-using plenora::testing::FormTest;
+using plenora::testing::MainWindowTest;
 
 namespace {
 
@@ -23,30 +23,30 @@ struct Place {
 };
 
 const Place places[] = {
-    {"Panel1", "Form1", {0, 0, 507, 438}, true},
-    {"Image2", "Panel1", {1, 1, 505, 382}, true},
-    {"Panel2", "Panel1", {1, 383, 505, 54}, true},
-    {"SpeedButton1", "Panel2", {385, 8, 58, 19}, true},
-    {"SpeedButton2", "Panel2", {385, 26, 58, 19}, true},
-    {"Button1", "Panel2", {442, 8, 56, 37}, true},
-    {"sun", "Panel1", {1, 283, 92, 19}, true},
-    {"mercury", "Panel1", {91, 223, 74, 19}, true},
-    {"venus", "Panel1", {182, 211, 76, 19}, true},
-    {"earth", "Panel1", {227, 178, 80, 19}, true},
-    {"moon", "Panel1", {133, 83, 88, 19}, true},
-    {"mars", "Panel1", {293, 138, 69, 19}, true},
-    {"jupiter", "Panel1", {355, 112, 88, 19}, true},
-    {"saturn", "Panel1", {248, 329, 82, 19}, true},
-    {"uranus", "Panel1", {331, 272, 80, 19}, true},
-    {"neptune", "Panel1", {375, 224, 86, 19}, true},
-    {"pluto", "Panel1", {427, 177, 69, 19}, true},
-    {"Panel4", "Panel1", {163, 21, 185, 343}, false},
-    {"Panel3", "Panel1", {98, 85, 307, 218}, false},
+    {"frame", "mainWindow", {0, 0, 507, 438}, true},
+    {"picture", "frame", {1, 1, 505, 382}, true},
+    {"bottomBar", "frame", {1, 383, 505, 54}, true},
+    {"adjustButton", "bottomBar", {385, 8, 58, 19}, true},
+    {"aboutButton", "bottomBar", {385, 26, 58, 19}, true},
+    {"exitButton", "bottomBar", {442, 8, 56, 37}, true},
+    {"sun", "frame", {1, 283, 92, 19}, true},
+    {"mercury", "frame", {91, 223, 74, 19}, true},
+    {"venus", "frame", {182, 211, 76, 19}, true},
+    {"earth", "frame", {227, 178, 80, 19}, true},
+    {"moon", "frame", {133, 83, 88, 19}, true},
+    {"mars", "frame", {293, 138, 69, 19}, true},
+    {"jupiter", "frame", {355, 112, 88, 19}, true},
+    {"saturn", "frame", {248, 329, 82, 19}, true},
+    {"uranus", "frame", {331, 272, 80, 19}, true},
+    {"neptune", "frame", {375, 224, 86, 19}, true},
+    {"pluto", "frame", {427, 177, 69, 19}, true},
+    {"adjustPanel", "frame", {163, 21, 185, 343}, false},
+    {"aboutPanel", "frame", {98, 85, 307, 218}, false},
 };
 
-TEST_F(FormTest, EveryControlIsAtItsPlace)
+TEST_F(MainWindowTest, EveryControlIsAtItsPlace)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.showFirst();
     EXPECT_EQ(f.size(), QSize(507, 438));
     for (const Place &p : places) {
@@ -56,46 +56,46 @@ TEST_F(FormTest, EveryControlIsAtItsPlace)
         EXPECT_EQ(w->geometry(), p.geometry) << p.name;
         EXPECT_EQ(w->isVisible(), p.visible) << p.name;
     }
-    EXPECT_EQ(f.LMDLabelFill1->pos(), QPoint(4, 337));
-    EXPECT_EQ(f.Label1->pos(), QPoint(12, 10));
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Change the weight in any solar system object's weight control \n"
+    EXPECT_EQ(ui(f).title()->pos(), QPoint(4, 337));
+    EXPECT_EQ(ui(f).instructions()->pos(), QPoint(12, 10));
+    EXPECT_EQ(ui(f).instructions()->text(), QStringLiteral("Change the weight in any solar system object's weight control \n"
                                                "to calculate what that weight would be on the other objects."));
-    EXPECT_EQ(f.SpeedButton1->text(), QStringLiteral("Adjust"));
-    EXPECT_EQ(f.SpeedButton2->text(), QStringLiteral("About"));
-    EXPECT_EQ(f.Button1->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(f.SpeedButton1->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(f.SpeedButton2->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ui(f).adjustButton()->text(), QStringLiteral("Adjust"));
+    EXPECT_EQ(ui(f).aboutButton()->text(), QStringLiteral("About"));
+    EXPECT_EQ(ui(f).exitButton()->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(ui(f).adjustButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ui(f).aboutButton()->focusPolicy(), Qt::NoFocus);
     for (int tag = 1; tag <= 11; ++tag)
-        EXPECT_EQ(f.weightField(tag)->Tag, tag);
+        EXPECT_EQ(ui(f).weightField(tag)->tag(), tag);
 }
 
-TEST_F(FormTest, ChildrenAreStackedInLayoutOrder)
+TEST_F(MainWindowTest, ChildrenAreStackedInLayoutOrder)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     QStringList order;
-    for (QObject *child : f.Panel1->children())
+    for (QObject *child : ui(f).frame()->children())
         if (child->isWidgetType())
             order << child->objectName();
-    EXPECT_EQ(order, (QStringList{"Image2", "LMDLabelFill1", "Panel2", "mercury", "sun", "venus", "earth", "moon", "mars",
-                                  "jupiter", "pluto", "neptune", "uranus", "saturn", "Panel4", "Panel3"}));
+    EXPECT_EQ(order, (QStringList{"picture", "title", "bottomBar", "mercury", "sun", "venus", "earth", "moon", "mars",
+                                  "jupiter", "pluto", "neptune", "uranus", "saturn", "adjustPanel", "aboutPanel"}));
 }
 
-TEST_F(FormTest, NamedFacesResolveToMetricCompatibleOnes)
+TEST_F(MainWindowTest, NamedFacesResolveToMetricCompatibleOnes)
 {
-    TForm1 &f = makeForm();
-    EXPECT_EQ(QFontInfo(f.Label1->font()).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(QFontInfo(f.LMDLabelFill1->font()).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(f.LMDLabelFill1->font().pixelSize(), 37);
+    MainWindow &f = makeWindow();
+    EXPECT_EQ(QFontInfo(ui(f).instructions()->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(ui(f).title()->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(ui(f).title()->font().pixelSize(), 37);
 }
 
-TEST_F(FormTest, TabCyclesTheBodiesAndExitBothWays)
+TEST_F(MainWindowTest, TabCyclesTheBodiesAndExitBothWays)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.showFirst();
     QApplication::setActiveWindow(&f);
     const QStringList cycle{"sun", "mercury", "venus", "earth", "moon", "mars", "jupiter",
-                            "saturn", "uranus", "neptune", "pluto", "Button1"};
-    ASSERT_EQ(QApplication::focusWidget(), f.Button1);
+                            "saturn", "uranus", "neptune", "pluto", "exitButton"};
+    ASSERT_EQ(QApplication::focusWidget(), ui(f).exitButton());
     QStringList forward;
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -108,15 +108,15 @@ TEST_F(FormTest, TabCyclesTheBodiesAndExitBothWays)
         backward << QApplication::focusWidget()->objectName();
     }
     QStringList expected{"pluto", "neptune", "uranus", "saturn", "jupiter", "mars",
-                         "moon", "earth", "venus", "mercury", "sun", "Button1"};
+                         "moon", "earth", "venus", "mercury", "sun", "exitButton"};
     EXPECT_EQ(backward, expected);
 }
 
-class WindowPixels : public FormTest {
+class WindowPixels : public MainWindowTest {
 protected:
     QImage grabbed()
     {
-        TForm1 &f = makeForm();
+        MainWindow &f = makeWindow();
         f.showFirst();
         return f.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
@@ -126,7 +126,7 @@ TEST_F(WindowPixels, PictureStartsAtOneOneAndIsFramedByTheEdge)
 {
     const QImage shot = grabbed();
     ASSERT_EQ(shot.size(), QSize(507, 438));
-    const QImage &picture = form->Image2->picture();
+    const QImage &picture = ui(*form).picture()->picture();
     ASSERT_EQ(picture.size(), QSize(500, 400));
     // Corners of the shown picture that no control covers.
     for (QPoint p : {QPoint(0, 0), QPoint(499, 0), QPoint(250, 20), QPoint(499, 381)})
@@ -134,8 +134,8 @@ TEST_F(WindowPixels, PictureStartsAtOneOneAndIsFramedByTheEdge)
     for (int y = 1; y <= 382; ++y)
         for (int x = 501; x <= 505; ++x)
             ASSERT_EQ(shot.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
-    const QRgb dark = form->Panel1->palette().color(QPalette::Dark).rgb();
-    const QRgb light = form->Panel1->palette().color(QPalette::Light).rgb();
+    const QRgb dark = ui(*form).frame()->palette().color(QPalette::Dark).rgb();
+    const QRgb light = ui(*form).frame()->palette().color(QPalette::Light).rgb();
     for (int y = 0; y < 438; ++y)
         EXPECT_EQ(shot.pixel(506, y), dark) << y;
     for (int x = 1; x < 507; ++x)
@@ -147,7 +147,7 @@ TEST_F(WindowPixels, PictureStartsAtOneOneAndIsFramedByTheEdge)
 TEST_F(WindowPixels, TitleLettersCarryTheirBandsColour)
 {
     const QImage shot = grabbed();
-    const QRect title = form->LMDLabelFill1->geometry();
+    const QRect title = ui(*form).title()->geometry();
     const int h = title.height();
     // Every pixel of exactly one band's colour lies in that band's rows, and
     // a top, a middle and a bottom band each show inside the letters.
@@ -155,11 +155,11 @@ TEST_F(WindowPixels, TitleLettersCarryTheirBandsColour)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < title.width(); ++x) {
             const QRgb c = shot.pixel(title.x() + x, title.y() + y);
-            for (int band = 0; band < TLMDLabelFill::Bands; ++band) {
-                if (c != TLMDLabelFill::bandColor(band).rgb() || qBlue(c) == 0)
+            for (int band = 0; band < GradientLabel::Bands; ++band) {
+                if (c != GradientLabel::bandColor(band).rgb() || qBlue(c) == 0)
                     continue;
-                EXPECT_GE(y, TLMDLabelFill::bandTop(band, h)) << "band " << band;
-                EXPECT_LT(y, TLMDLabelFill::bandTop(band + 1, h)) << "band " << band;
+                EXPECT_GE(y, GradientLabel::bandTop(band, h)) << "band " << band;
+                EXPECT_LT(y, GradientLabel::bandTop(band + 1, h)) << "band " << band;
                 seen.insert(band);
             }
         }
@@ -174,7 +174,7 @@ TEST(TitleGradient, BandBoundsAndColours)
         int blue;
     } colours[] = {{0, 255}, {1, 244 /* 255 - round(10.625) */}, {12, 127 /* 255 - round(127.5) */}, {24, 0}};
     for (const auto &c : colours)
-        EXPECT_EQ(TLMDLabelFill::bandColor(c.band), QColor(0, 0, c.blue)) << c.band;
+        EXPECT_EQ(GradientLabel::bandColor(c.band), QColor(0, 0, c.blue)) << c.band;
 
     struct {
         int band, height, top;
@@ -184,7 +184,7 @@ TEST(TitleGradient, BandBoundsAndColours)
         {1, 12, 0 /* 0.48 */}, {1, 13, 1 /* 0.52 */}, {5, 10, 2 /* exactly 2 */},
     };
     for (const auto &b : bounds)
-        EXPECT_EQ(TLMDLabelFill::bandTop(b.band, b.height), b.top) << b.band << " of " << b.height;
+        EXPECT_EQ(GradientLabel::bandTop(b.band, b.height), b.top) << b.band << " of " << b.height;
 }
 
 TEST(MainPicture, DecodesOrFailsWithAReport)

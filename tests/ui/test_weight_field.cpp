@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 using namespace plenora;
-using plenora::testing::FormTest;
+using plenora::testing::MainWindowTest;
 using plenora::testing::Recorders;
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     {
         field.resize(88, 19);
         field.show();
-        field.OnChange = [this](TRxSpinEdit *sender) { seen << sender->text(); };
+        field.setChangeHandler([this] { seen << field.text(); });
     }
 
     // Puts a starting text in place without counting it as a change.
@@ -34,7 +34,7 @@ protected:
     }
 
     Recorders recorders;
-    TRxSpinEdit field;
+    WeightField field;
     QStringList seen;
 };
 
@@ -104,7 +104,7 @@ TEST_F(FieldTest, ShortcutsAreNotTypedAndPasteIsNotFiltered)
     EXPECT_EQ(field.text(), QStringLiteral("abc.."));
     EXPECT_EQ(recorders.beeps, 0);
     EXPECT_EQ(seen, QStringList{QStringLiteral("abc..")});
-    EXPECT_EQ(field.Value(), 0.0L);
+    EXPECT_EQ(field.value(), 0.0L);
 }
 
 TEST_F(FieldTest, KeepsANumberOfAnyLengthPastedOrSet)
@@ -129,7 +129,7 @@ TEST_F(FieldTest, KeepsANumberOfAnyLengthPastedOrSet)
         way.put();
         EXPECT_EQ(field.text(), number) << way.how;
         EXPECT_EQ(seen, QStringList{number}) << way.how;
-        EXPECT_EQ(field.Value(), 100.0L) << way.how;
+        EXPECT_EQ(field.value(), 100.0L) << way.how;
         field.end(false);
         QTest::keyClick(&field, Qt::Key_5);
         EXPECT_EQ(field.text(), number + u'5') << way.how << ": typing goes on past the old limit";
@@ -179,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldTest, TypedTextReadsAsTypedUntilStepped)
 {
     start(QStringLiteral("12.34"));
-    EXPECT_EQ(field.Value(), 12.34L);
+    EXPECT_EQ(field.value(), 12.34L);
     field.stepUp();
-    EXPECT_EQ(field.Value(), 12.4L);
+    EXPECT_EQ(field.value(), 12.4L);
 }
 
 // --- setting the value ----------------------------------------------------
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WeightField, StartsAtZeroWithoutAChange)
 {
     int changes = 0;
-    TRxSpinEdit field;
-    field.OnChange = [&changes](TRxSpinEdit *) { ++changes; };
+    WeightField field;
+    field.setChangeHandler([&changes] { ++changes; });
     EXPECT_EQ(field.text(), QStringLiteral("0.0"));
-    EXPECT_EQ(field.Value(), 0.0L);
+    EXPECT_EQ(field.value(), 0.0L);
     EXPECT_EQ(changes, 0);
 }
 
@@ -309,10 +309,10 @@ TEST_F(FieldTest, HeldHalfRepeatsAfter400ThenEvery100WhileThePointerStaysOnIt)
 TEST_F(FieldTest, FailingHandlerDuringAHeldStepStopsTheRepeatAndIsReported)
 {
     start(QStringLiteral("0.0"));
-    field.OnChange = [](TRxSpinEdit *sender) {
-        if (sender->text() == QStringLiteral("0.3"))
+    field.setChangeHandler([this] {
+        if (field.text() == QStringLiteral("0.3"))
             throw std::runtime_error("Floating point division by zero");
-    };
+    });
     DiagonalSpinButton *button = field.spinButton();
     QTest::mousePress(button, Qt::LeftButton, {}, UpHalf);
     fireRepeat(button);
@@ -335,10 +335,10 @@ TEST(WeightField, PressTakesTheFocusAndADoubleClickStepsTwice)
     window.resize(200, 60);
     auto *other = new QLineEdit(&window);
     other->setGeometry(0, 0, 80, 19);
-    auto *field = new TRxSpinEdit(&window);
+    auto *field = new WeightField(&window);
     field->setGeometry(100, 10, 88, 19);
     int changes = 0;
-    field->OnChange = [&changes](TRxSpinEdit *) { ++changes; };
+    field->setChangeHandler([&changes] { ++changes; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     other->setFocus();
@@ -361,20 +361,20 @@ struct Entering {
     bool selectsAll;
 };
 
-class FocusTable : public FormTest, public ::testing::WithParamInterface<Entering> {};
+class FocusTable : public MainWindowTest, public ::testing::WithParamInterface<Entering> {};
 
 TEST_P(FocusTable, SelectsAllOnlyFromTheKeyboardWithAutoSelect)
 {
     const Entering &c = GetParam();
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    TRxSpinEdit *field = f.weightField(c.tag);
+    WeightField *field = ui(f).weightField(c.tag);
     field->setText(QStringLiteral("100"));
     field->setCursorPosition(1);
 
     if (c.fromTag) {
-        TRxSpinEdit *from = f.weightField(c.fromTag);
+        WeightField *from = ui(f).weightField(c.fromTag);
         from->setFocus();
         QTest::keyClick(from, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
     } else {
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WeightField, WhiteBoldRightAlignedTextOnBlackInsideAFlatBorder)
 {
-    TRxSpinEdit field;
+    WeightField field;
     field.resize(88, 19);
     field.setText(QStringLiteral("8888.8"));
     EXPECT_TRUE(field.font().bold());

@@ -10,7 +10,7 @@
 #include <cmath>
 
 using namespace plenora;
-using plenora::testing::FormTest;
+using plenora::testing::MainWindowTest;
 
 namespace {
 
@@ -137,9 +137,9 @@ qreal expectedScale()
     return ok ? scale : 1.0;
 }
 
-class ScaleTest : public FormTest {
+class ScaleTest : public MainWindowTest {
 protected:
-    QImage grabShown(TForm1 &f)
+    QImage grabShown(MainWindow &f)
     {
         f.showFirst();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -149,7 +149,7 @@ protected:
 
 TEST_F(ScaleTest, RunsAtTheScaleAsked)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.showFirst();
     EXPECT_DOUBLE_EQ(f.devicePixelRatioF(), expectedScale());
     const QImage grab = f.grab().toImage();
@@ -161,25 +161,25 @@ TEST_F(ScaleTest, RunsAtTheScaleAsked)
 // panel to be shown.
 TEST_F(ScaleTest, PicturesAtTheDensityOfTheScale)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     const qreal density = expectedScale() > 1 ? 2 : 1;
-    const QImage &main = f.Image2->picture();
+    const QImage &main = ui(f).picture()->picture();
     EXPECT_EQ(main.devicePixelRatio(), density);
     EXPECT_EQ(main.size(), QSize(500, 400) * density);
     EXPECT_EQ(main.deviceIndependentSize(), QSizeF(500, 400));
-    EXPECT_TRUE(f.Image1->picture().isNull());
+    EXPECT_TRUE(ui(f).aboutPicture()->picture().isNull());
     f.showFirst();
-    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
-    const QImage &about = f.Image1->picture();
+    QTest::mouseClick(ui(f).aboutButton(), Qt::LeftButton);
+    const QImage &about = ui(f).aboutPicture()->picture();
     EXPECT_EQ(about.devicePixelRatio(), density);
     EXPECT_EQ(about.size(), QSize(306, 217) * density);
 
     // Shown, a picture pixel covers as many device pixels as a unit does:
     // the Moon's name lies in its box, nothing white in a band around it.
-    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(ui(f).aboutButton(), Qt::LeftButton);
     const QImage grab = f.grab().toImage();
     const qreal ratio = f.devicePixelRatioF();
-    const QPoint origin = f.Image2->mapTo(&f, QPoint(0, 0));
+    const QPoint origin = ui(f).picture()->mapTo(&f, QPoint(0, 0));
     const auto whites = [&](QRect units) {
         const QRect r = units.translated(origin);
         int count = 0;
@@ -198,11 +198,11 @@ TEST_F(ScaleTest, PicturesAtTheDensityOfTheScale)
 
 TEST_F(ScaleTest, WeightFieldsHaveWholeBordersAndSpinButtons)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     const QImage grab = grabShown(f);
     const qreal ratio = f.devicePixelRatioF();
     for (int tag = 1; tag <= 11; ++tag) {
-        TRxSpinEdit *field = f.weightField(tag);
+        WeightField *field = ui(f).weightField(tag);
         const QPalette &pal = field->palette();
         const QColor border = pal.color(QPalette::Dark);
         const QString name = field->objectName();
@@ -241,35 +241,35 @@ TEST_F(ScaleTest, WeightFieldsHaveWholeBordersAndSpinButtons)
 
 TEST_F(ScaleTest, PanelsAndButtonsHaveWholeBevels)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.showFirst();
-    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-    ASSERT_TRUE(f.Panel4->isVisible());
+    QTest::mouseClick(ui(f).adjustButton(), Qt::LeftButton);
+    ASSERT_TRUE(ui(f).adjustPanel()->isVisible());
     QImage grab = grabShown(f);
     const qreal ratio = f.devicePixelRatioF();
-    const QPalette &pal = f.Panel1->palette();
+    const QPalette &pal = ui(f).frame()->palette();
     const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark),
                  shadow = pal.color(QPalette::Shadow);
     const EdgeColours raised{light, light, dark, dark};
     const EdgeColours lowered{dark, dark, light, light};
     const EdgeColours button{light, light, shadow, shadow};
 
-    expectEdges(grab, Placed(f.Panel1, &f, ratio), raised, QStringLiteral("the window's panel"));
-    expectEdges(grab, Placed(f.Panel4, &f, ratio), raised, QStringLiteral("the adjust panel"));
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{f.SpeedButton1, f.SpeedButton2, f.Button1,
-                                                                       f.SpeedButton4, f.Button2})
+    expectEdges(grab, Placed(ui(f).frame(), &f, ratio), raised, QStringLiteral("the window's panel"));
+    expectEdges(grab, Placed(ui(f).adjustPanel(), &f, ratio), raised, QStringLiteral("the adjust panel"));
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{ui(f).adjustButton(), ui(f).aboutButton(), ui(f).exitButton(),
+                                                                       ui(f).resetButton(), ui(f).okButton()})
         expectEdges(grab, Placed(b, &f, ratio), button, b->objectName());
     for (int tag = 1; tag <= 11; ++tag) {
-        TLMDMaskEdit *field = f.relativeField(tag);
+        RelativeWeightEdit *field = ui(f).relativeField(tag);
         expectEdges(grab, Placed(field, &f, ratio), lowered, field->objectName());
     }
 
     // The about panel's picture covers its left and bottom lines on purpose.
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
-    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
-    ASSERT_TRUE(f.Panel3->isVisible());
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(f).aboutButton(), Qt::LeftButton);
+    ASSERT_TRUE(ui(f).aboutPanel()->isVisible());
     grab = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    expectEdges(grab, Placed(f.Panel3, &f, ratio), raised, QStringLiteral("the about panel"), "tr");
+    expectEdges(grab, Placed(ui(f).aboutPanel(), &f, ratio), raised, QStringLiteral("the about panel"), "tr");
 }
 
 } // namespace

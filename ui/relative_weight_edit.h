@@ -10,11 +10,11 @@ class QMenu;
 
 namespace plenora {
 
-class TLMDMaskEdit : public QLineEdit {
+class RelativeWeightEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TLMDMaskEdit(QWidget *parent = nullptr);
+    explicit RelativeWeightEdit(QWidget *parent = nullptr);
 
     // Stores the text unfiltered; a different text puts the caret before the
     // first character with nothing selected, the same text changes nothing.

@@ -1,6 +1,6 @@
 // The program's entry: the application object, the main window, the one
 // event loop.
-#include "Unit1.h"
+#include "main_window.h"
 #include "look.h"
 #include "platform.h"
 #include "settings_location.h"
@@ -32,13 +32,14 @@ int main(int, char *argv[])
     plenora::applyLook(app);
 
     // Decided once: the rest of the program sees this one path.
-    plenora::TForm1 form(plenora::settingsFilePath(plenora::platform::executablePath(), plenora::userSettingsFolder()));
+    plenora::MainWindow window(plenora::settingsFilePath(plenora::platform::executablePath(), plenora::userSettingsFolder()));
 #ifdef PLENORA_BENCH_HOOKS
     FirstPaintProbe probe;
-    form.Panel1->installEventFilter(&probe);
+    // The frame is the first widget painted over the whole window.
+    window.findChild<QWidget *>(QStringLiteral("frame"))->installEventFilter(&probe);
 #endif
-    form.create();
-    form.showFirst();
+    window.openSettings();
+    window.showFirst();
     QApplication::exec();
     return 0;
 }

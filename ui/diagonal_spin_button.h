@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QTimer;
 
@@ -40,10 +41,10 @@ public:
     void stepOnce(Half half);
 
     // Called at the press before the first step, to take the focus.
-    std::function<void()> OnPress;
+    void setPressHandler(std::function<void()> handler) { press_ = std::move(handler); }
     // One step: +1 up, -1 down. Whatever it throws stops the repetition and
     // goes to the error report.
-    std::function<void(int direction)> OnStep;
+    void setStepHandler(std::function<void(int direction)> handler) { step_ = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -60,6 +61,8 @@ private:
     QTimer *repeat_ = nullptr;
     Half held_ = Half::None;
     bool overHeld_ = false;
+    std::function<void()> press_;
+    std::function<void(int direction)> step_;
 };
 
 } // namespace plenora

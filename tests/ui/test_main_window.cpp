@@ -14,12 +14,12 @@
 #include <QUrl>
 
 using namespace plenora;
-using plenora::testing::FormTest;
+using plenora::testing::MainWindowTest;
 
 namespace {
 
 // What a user does: empty the field, then type the characters one by one.
-void typeInto(TRxSpinEdit *field, const QString &text)
+void typeInto(WeightField *field, const QString &text)
 {
     field->setFocus();
     field->selectAll();
@@ -29,20 +29,20 @@ void typeInto(TRxSpinEdit *field, const QString &text)
 
 const QStringList AllZero(11, QStringLiteral("0.0"));
 
-TEST_F(FormTest, StartsWithEveryWeightAtZeroAndArmedAfterCreation)
+TEST_F(MainWindowTest, StartsWithEveryWeightAtZeroAndArmedAfterCreation)
 {
-    TForm1 &f = makeForm(false);
+    MainWindow &f = makeWindow(false);
     EXPECT_EQ(texts(), AllZero);
-    EXPECT_FALSE(f.Armed);
-    EXPECT_EQ(f.SettingsFile, nullptr);
-    typeInto(f.moon, QStringLiteral("100"));
-    EXPECT_EQ(f.earth->text(), QStringLiteral("0.0")) << "no pass before the creation handler ends";
+    EXPECT_FALSE(ui(f).propagation().isArmed());
+    EXPECT_EQ(ui(f).settings(), nullptr);
+    typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
+    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("0.0")) << "no pass before the creation handler ends";
 
-    f.create();
-    EXPECT_TRUE(f.Armed);
-    EXPECT_EQ(f.SourceTag, 0);
-    ASSERT_NE(f.SettingsFile, nullptr);
-    EXPECT_EQ(f.SettingsFile->path(), iniPath());
+    f.openSettings();
+    EXPECT_TRUE(ui(f).propagation().isArmed());
+    EXPECT_EQ(ui(f).propagation().sourceTag(), 0);
+    ASSERT_NE(ui(f).settings(), nullptr);
+    EXPECT_EQ(ui(f).settings()->path(), iniPath());
     EXPECT_FALSE(std::filesystem::exists(iniPath())) << "start-up never creates the settings file";
 }
 
@@ -53,13 +53,13 @@ struct Example {
     QStringList expected;
 };
 
-class WorkedExamples : public FormTest, public ::testing::WithParamInterface<Example> {};
+class WorkedExamples : public MainWindowTest, public ::testing::WithParamInterface<Example> {};
 
 TEST_P(WorkedExamples, ProduceTheirTexts)
 {
     const Example &e = GetParam();
-    TForm1 &f = makeForm();
-    typeInto(f.weightField(e.tag), QString::fromLatin1(e.typed));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField(e.tag), QString::fromLatin1(e.typed));
     EXPECT_EQ(texts(), e.expected);
     EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
@@ -77,26 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
                                                                      "0.0", "0.0", "0.0", "0.0"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FormTest, AFortyThousandCharacterWeightIsKeptWholeAndPropagates)
+TEST_F(MainWindowTest, AFortyThousandCharacterWeightIsKeptWholeAndPropagates)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     const QString number = QStringLiteral("100.") + QString(39996, u'0');
-    f.moon->setFocus();
-    f.moon->selectAll();
+    ui(f).weightField("moon")->setFocus();
+    ui(f).weightField("moon")->selectAll();
     QApplication::clipboard()->setText(number);
-    QTest::keyClick(f.moon, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(ui(f).weightField("moon"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(texts(), (QStringList{"16308.2", "171.1", "546.4", "602.4", number, "228.9", "1409.6", "557.2", "478.9",
                                     "677.7", "24.7"}));
     EXPECT_TRUE(recorders->errors.isEmpty());
 }
 
-TEST_F(FormTest, DeletingAllTextChangesNothingElse)
+TEST_F(MainWindowTest, DeletingAllTextChangesNothingElse)
 {
-    TForm1 &f = makeForm();
-    typeInto(f.moon, QStringLiteral("100"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
     const QStringList before = texts();
-    f.moon->selectAll();
-    QTest::keyClick(f.moon, Qt::Key_Backspace);
+    ui(f).weightField("moon")->selectAll();
+    QTest::keyClick(ui(f).weightField("moon"), Qt::Key_Backspace);
     QStringList expected = before;
     expected[4] = QString();
     EXPECT_EQ(texts(), expected);
@@ -108,23 +108,23 @@ struct MarsFailure {
     QStringList expected; // what every field shows afterwards
 };
 
-class UnconvertibleMars : public FormTest, public ::testing::WithParamInterface<MarsFailure> {};
+class UnconvertibleMars : public MainWindowTest, public ::testing::WithParamInterface<MarsFailure> {};
 
 TEST_P(UnconvertibleMars, UpdatesOnlyTheBodiesBeforeIt)
 {
     const MarsFailure &c = GetParam();
     writeIni("[RelativeWeights]\nmars=red\n");
-    TForm1 &f = makeForm();
-    typeInto(f.weightField(c.tag), QStringLiteral("60"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField(c.tag), QStringLiteral("60"));
     EXPECT_EQ(texts(), c.expected);
     ASSERT_FALSE(recorders->errors.isEmpty());
     EXPECT_EQ(recorders->errors.back(), QStringLiteral("'red' is not a valid floating point value."));
-    EXPECT_TRUE(f.Armed);
-    EXPECT_EQ(f.SourceTag, 0);
+    EXPECT_TRUE(ui(f).propagation().isArmed());
+    EXPECT_EQ(ui(f).propagation().sourceTag(), 0);
 
     // The next change propagates again, and fails again the same way.
     recorders->errors.clear();
-    QTest::keyClick(f.weightField(c.tag), Qt::Key_0);
+    QTest::keyClick(ui(f).weightField(c.tag), Qt::Key_0);
     EXPECT_EQ(recorders->errors.size(), 1);
 }
 
@@ -138,87 +138,87 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1624.3", "17.0", "54.4", "60", "10.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FormTest, ZeroRelativeWeightFailsOnlyForItsOwnBody)
+TEST_F(MainWindowTest, ZeroRelativeWeightFailsOnlyForItsOwnBody)
 {
     writeIni("[RelativeWeights]\nmoon=0\n");
-    TForm1 &f = makeForm();
-    typeInto(f.moon, QStringLiteral("5"));
-    EXPECT_EQ(f.earth->text(), QStringLiteral("0.0"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("moon"), QStringLiteral("5"));
+    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("0.0"));
     ASSERT_FALSE(recorders->errors.isEmpty());
     EXPECT_EQ(recorders->errors.back(), QStringLiteral("Floating point division by zero."));
     recorders->errors.clear();
-    typeInto(f.earth, QStringLiteral("60"));
+    typeInto(ui(f).weightField("earth"), QStringLiteral("60"));
     EXPECT_TRUE(recorders->errors.isEmpty());
-    EXPECT_EQ(f.moon->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(ui(f).weightField("moon")->text(), QStringLiteral("0.0"));
 }
 
-TEST_F(FormTest, ZeroWeightOverZeroIsAnInvalidOperation)
+TEST_F(MainWindowTest, ZeroWeightOverZeroIsAnInvalidOperation)
 {
     writeIni("[RelativeWeights]\nmoon=0\n");
-    TForm1 &f = makeForm();
-    typeInto(f.moon, QStringLiteral("0"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("moon"), QStringLiteral("0"));
     ASSERT_FALSE(recorders->errors.isEmpty());
     EXPECT_EQ(recorders->errors.back(), QStringLiteral("Invalid floating point operation."));
 }
 
-TEST_F(FormTest, EmptyStoredValueFailsWithEmptyQuotes)
+TEST_F(MainWindowTest, EmptyStoredValueFailsWithEmptyQuotes)
 {
     writeIni("[RelativeWeights]\nsun=\n");
-    TForm1 &f = makeForm();
-    typeInto(f.moon, QStringLiteral("1"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("moon"), QStringLiteral("1"));
     ASSERT_FALSE(recorders->errors.isEmpty());
     EXPECT_EQ(recorders->errors.back(), QStringLiteral("'' is not a valid floating point value."));
-    EXPECT_EQ(f.sun->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(ui(f).weightField("sun")->text(), QStringLiteral("0.0"));
 }
 
-TEST_F(FormTest, SavedValueTakesEffectAtTheNextChangeOnly)
+TEST_F(MainWindowTest, SavedValueTakesEffectAtTheNextChangeOnly)
 {
-    TForm1 &f = makeForm();
-    typeInto(f.earth, QStringLiteral("60"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("earth"), QStringLiteral("60"));
     const QStringList before = texts();
-    f.SettingsFile->write(SettingsSection, "sun", "2");
+    ui(f).settings()->write(SettingsSection, "sun", "2");
     EXPECT_EQ(texts(), before) << "nothing is recomputed when a value is saved";
-    QTest::keyClick(f.earth, Qt::Key_0);
-    EXPECT_EQ(f.sun->text(), QStringLiteral("1200.0"));
+    QTest::keyClick(ui(f).weightField("earth"), Qt::Key_0);
+    EXPECT_EQ(ui(f).weightField("sun")->text(), QStringLiteral("1200.0"));
 }
 
-TEST_F(FormTest, ReadsTheFileBesideTheExecutableWhateverTheWorkingFolder)
+TEST_F(MainWindowTest, ReadsTheFileBesideTheExecutableWhateverTheWorkingFolder)
 {
     writeIni("[relativeweights]\nSUN=2\n");
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
-    TForm1 &f = makeForm();
-    typeInto(f.earth, QStringLiteral("10"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("earth"), QStringLiteral("10"));
     QDir::setCurrent(cwd);
-    EXPECT_EQ(f.sun->text(), QStringLiteral("20.0"));
+    EXPECT_EQ(ui(f).weightField("sun")->text(), QStringLiteral("20.0"));
 }
 
-TEST_F(FormTest, WeightsBeyondRangeAreReportedAndNeverShownAsGarbage)
+TEST_F(MainWindowTest, WeightsBeyondRangeAreReportedAndNeverShownAsGarbage)
 {
-    TForm1 &f = makeForm();
-    typeInto(f.earth, QStringLiteral("1e400"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("earth"), QStringLiteral("1e400"));
     ASSERT_FALSE(recorders->errors.isEmpty());
     EXPECT_EQ(recorders->errors.back(), QStringLiteral("Floating point overflow."));
     for (const QString &t : texts()) {
         EXPECT_FALSE(t.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << t.toStdString();
     }
-    EXPECT_TRUE(f.Armed);
+    EXPECT_TRUE(ui(f).propagation().isArmed());
 }
 
-TEST_F(FormTest, TimerArmsOnceAndStops)
+TEST_F(MainWindowTest, TimerArmsOnceAndStops)
 {
-    TForm1 &f = makeForm();
-    f.FormShow();
-    EXPECT_TRUE(f.Timer1->isActive());
-    EXPECT_EQ(f.Timer1->interval(), 1000);
-    f.Armed = false;
-    f.Timer1Timer();
-    EXPECT_TRUE(f.Armed);
-    EXPECT_FALSE(f.Timer1->isActive());
+    MainWindow &f = makeWindow();
+    ui(f).startArmTimer();
+    EXPECT_TRUE(ui(f).armTimer()->isActive());
+    EXPECT_EQ(ui(f).armTimer()->interval(), 1000);
+    ui(f).propagation().setArmed(false);
+    ui(f).arm();
+    EXPECT_TRUE(ui(f).propagation().isArmed());
+    EXPECT_FALSE(ui(f).armTimer()->isActive());
 }
 
-TEST_F(FormTest, CentringIsTruncatedAndNeverNegative)
+TEST_F(MainWindowTest, CentringIsTruncatedAndNeverNegative)
 {
     struct {
         QSize screen, window;
@@ -229,28 +229,28 @@ TEST_F(FormTest, CentringIsTruncatedAndNeverNegative)
         {{400, 300}, {507, 438}, {0, 0}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TForm1::centredPosition(c.screen, c.window), c.expected);
+        EXPECT_EQ(MainWindow::centredPosition(c.screen, c.window), c.expected);
 }
 
-TEST_F(FormTest, FirstShowingFocusesExitAndCentres)
+TEST_F(MainWindowTest, FirstShowingFocusesExitAndCentres)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.showFirst();
     QApplication::setActiveWindow(&f);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), f.Button1);
-    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).exitButton());
+    EXPECT_TRUE(ui(f).armTimer()->isActive());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Plenora"));
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
 }
 
-TEST_F(FormTest, ExitClosesTheWindowByEnterAndSpace)
+TEST_F(MainWindowTest, ExitClosesTheWindowByEnterAndSpace)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        TForm1 &f = makeForm();
+        MainWindow &f = makeWindow();
         f.showFirst();
         QApplication::setActiveWindow(&f);
-        QTest::keyClick(f.Button1, key);
+        QTest::keyClick(ui(f).exitButton(), key);
         EXPECT_FALSE(f.isVisible()) << "key " << key;
     }
 }
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorReportText,
                                            ReportCase{"empty", "", ""}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FormTest, AFailingHandlerIsReportedAndTheLoopGoesOn)
+TEST_F(MainWindowTest, AFailingHandlerIsReportedAndTheLoopGoesOn)
 {
     int later = 0;
     QTimer::singleShot(0, [] { guarded([] { throw std::runtime_error("Boom"); }); });
@@ -293,7 +293,7 @@ TEST_F(FormTest, AFailingHandlerIsReportedAndTheLoopGoesOn)
     EXPECT_EQ(later, 1);
 }
 
-TEST_F(FormTest, TheReportEndsAMouseCaptureFirst)
+TEST_F(MainWindowTest, TheReportEndsAMouseCaptureFirst)
 {
     QWidget holder;
     holder.show();
@@ -356,15 +356,15 @@ void clickAllOver(QLabel *label)
             QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, y));
 }
 
-TEST_F(FormTest, MarkupInAValueReachesTheReportAsItsText)
+TEST_F(MainWindowTest, MarkupInAValueReachesTheReportAsItsText)
 {
     writeIni("[RelativeWeights]\nmars=" + MarkupValue + "\n");
-    TForm1 &f = makeForm();
-    typeInto(f.moon, QStringLiteral("6"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("moon"), QStringLiteral("6"));
     EXPECT_EQ(recorders->errors, QStringList{MarkupReport});
 }
 
-TEST_F(FormTest, TheReportBoxShowsPlainTextAndFollowsNoLink)
+TEST_F(MainWindowTest, TheReportBoxShowsPlainTextAndFollowsNoLink)
 {
     const std::unique_ptr<QMessageBox> box = errorBox(MarkupReport);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -385,10 +385,10 @@ TEST_F(FormTest, TheReportBoxShowsPlainTextAndFollowsNoLink)
 
 // The real, modal report (no recorder): inspected and closed from a timer
 // while it runs, so the test never waits on it.
-TEST_F(FormTest, TheRealReportIsPlainTextAndItsLinkOpensNothing)
+TEST_F(MainWindowTest, TheRealReportIsPlainTextAndItsLinkOpensNothing)
 {
     writeIni("[RelativeWeights]\nmars=" + MarkupValue + "\n");
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     f.showFirst();
     OpenedUrls opened;
     struct {
@@ -424,7 +424,7 @@ TEST_F(FormTest, TheRealReportIsPlainTextAndItsLinkOpensNothing)
     poll.start();
     watchdog.start(10000);
     const ErrorShower recorder = setErrorShower(nullptr);
-    typeInto(f.moon, QStringLiteral("6"));
+    typeInto(ui(f).weightField("moon"), QStringLiteral("6"));
     setErrorShower(recorder);
     poll.stop();
     watchdog.stop();
@@ -435,7 +435,7 @@ TEST_F(FormTest, TheRealReportIsPlainTextAndItsLinkOpensNothing)
     EXPECT_EQ(seen.text, MarkupReport);
     EXPECT_EQ(seen.title, QStringLiteral("Plenora"));
     EXPECT_TRUE(opened.urls.isEmpty()) << opened.urls.front().toString().toStdString();
-    EXPECT_EQ(f.earth->text(), QStringLiteral("36.1")) << "the bodies before Mars were set";
+    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("36.1")) << "the bodies before Mars were set";
 }
 
 // The report and the adjust panel show a value's bytes as the same
@@ -446,16 +446,16 @@ struct ByteCase {
     const char16_t *shown;
 };
 
-class ValueBytes : public FormTest, public ::testing::WithParamInterface<ByteCase> {};
+class ValueBytes : public MainWindowTest, public ::testing::WithParamInterface<ByteCase> {};
 
 TEST_P(ValueBytes, ShowAsTheSameCharactersInThePanelAndTheReport)
 {
     const ByteCase &c = GetParam();
     writeIni(std::string("[RelativeWeights]\nsun=") + c.stored + "\n");
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     const QString shown = QString::fromUtf16(c.shown);
-    EXPECT_EQ(f.relativeField(1)->text(), shown);
-    typeInto(f.moon, QStringLiteral("6"));
+    EXPECT_EQ(ui(f).relativeField(1)->text(), shown);
+    typeInto(ui(f).weightField("moon"), QStringLiteral("6"));
     EXPECT_EQ(recorders->errors, QStringList{u'\'' + shown + QStringLiteral("' is not a valid floating point value.")});
 }
 
@@ -476,11 +476,11 @@ struct LocaleCase {
     const char *moon; // shown for an Earth weight of 60
 };
 
-class RelativeWeightLocale : public FormTest, public ::testing::WithParamInterface<LocaleCase> {
+class RelativeWeightLocale : public MainWindowTest, public ::testing::WithParamInterface<LocaleCase> {
 protected:
     void TearDown() override
     {
-        FormTest::TearDown();
+        MainWindowTest::TearDown();
         QLocale::setDefault(QLocale::c());
     }
 };
@@ -490,11 +490,11 @@ TEST_P(RelativeWeightLocale, ReadsAPointOrACommaAsTheDecimalPoint)
     const LocaleCase &c = GetParam();
     QLocale::setDefault(QLocale(c.language));
     writeIni(std::string("[RelativeWeights]\nmoon=") + c.stored + "\n");
-    TForm1 &f = makeForm();
-    typeInto(f.earth, QStringLiteral("60"));
+    MainWindow &f = makeWindow();
+    typeInto(ui(f).weightField("earth"), QStringLiteral("60"));
     EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
-    EXPECT_EQ(f.moon->text(), QString::fromLatin1(c.moon));
-    EXPECT_EQ(f.relativeField(5)->text(), QString::fromLatin1(c.stored)) << "the panel shows the stored text";
+    EXPECT_EQ(ui(f).weightField("moon")->text(), QString::fromLatin1(c.moon));
+    EXPECT_EQ(ui(f).relativeField(5)->text(), QString::fromLatin1(c.stored)) << "the panel shows the stored text";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RelativeWeightLocale,
@@ -525,20 +525,20 @@ std::string tenValues(const std::string &sun, const std::string &nl)
     return out;
 }
 
-class StoredFiles : public FormTest, public ::testing::WithParamInterface<StoredFile> {};
+class StoredFiles : public MainWindowTest, public ::testing::WithParamInterface<StoredFile> {};
 
 TEST_P(StoredFiles, ShowTheirValuesAndSaveTheSameBytes)
 {
     const StoredFile &c = GetParam();
     writeIni(c.file);
-    TForm1 &f = makeForm();
-    EXPECT_EQ(f.relativeField(1)->text(), c.sunShown);
-    typeInto(f.earth, QStringLiteral("10"));
-    EXPECT_EQ(f.sun->text(), c.sunWeight);
+    MainWindow &f = makeWindow();
+    EXPECT_EQ(ui(f).relativeField(1)->text(), c.sunShown);
+    typeInto(ui(f).weightField("earth"), QStringLiteral("10"));
+    EXPECT_EQ(ui(f).weightField("sun")->text(), c.sunWeight);
     f.showFirst();
     QApplication::setActiveWindow(&f);
-    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(ui(f).adjustButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
     EXPECT_EQ(readIni(), c.file);
 }
@@ -554,4 +554,4 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-#include "test_form.moc"
+#include "test_main_window.moc"

@@ -1,7 +1,7 @@
-#include "spin_button.h"
+#include "diagonal_spin_button.h"
 
 #include "boundary.h"
-#include "controls.h"
+#include "device_pixels.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -171,8 +171,8 @@ void DiagonalSpinButton::mousePressEvent(QMouseEvent *event)
         const Half half = halfAt(event->position());
         if (half == Half::None)
             return;
-        if (OnPress)
-            OnPress();
+        if (press_)
+            press_();
         held_ = half;
         overHeld_ = true;
         update();
@@ -234,10 +234,10 @@ void DiagonalSpinButton::stepOnce(Half half)
 
 void DiagonalSpinButton::step(Half half)
 {
-    if (!OnStep)
+    if (!step_)
         return;
     try {
-        OnStep(half == Half::Up ? 1 : -1);
+        step_(half == Half::Up ? 1 : -1);
     } catch (...) {
         // Stop before the report opens, so no repeat runs under it.
         release();

@@ -1,7 +1,7 @@
-#include "mask_edit.h"
+#include "relative_weight_edit.h"
 
 #include "boundary.h"
-#include "controls.h"
+#include "bevels.h"
 #include "look.h"
 
 #include <QAction>
@@ -71,7 +71,7 @@ bool isCommandCharacter(const QKeyEvent *event)
 
 } // namespace
 
-TLMDMaskEdit::TLMDMaskEdit(QWidget *parent) : QLineEdit(parent), separator_(QLatin1Char(decimalSeparator()))
+RelativeWeightEdit::RelativeWeightEdit(QWidget *parent) : QLineEdit(parent), separator_(QLatin1Char(decimalSeparator()))
 {
     setAlignment(Qt::AlignCenter);
     setMaxLength(std::numeric_limits<int>::max());
@@ -84,7 +84,7 @@ TLMDMaskEdit::TLMDMaskEdit(QWidget *parent) : QLineEdit(parent), separator_(QLat
     setAcceptDrops(false);
 }
 
-void TLMDMaskEdit::setText(const QString &text)
+void RelativeWeightEdit::setText(const QString &text)
 {
     if (text == QLineEdit::text())
         return;
@@ -92,13 +92,13 @@ void TLMDMaskEdit::setText(const QString &text)
     setCursorPosition(0);
 }
 
-void TLMDMaskEdit::setOverwriteMode(bool on)
+void RelativeWeightEdit::setOverwriteMode(bool on)
 {
     overwrite_ = on;
     update();
 }
 
-std::pair<int, int> TLMDMaskEdit::editRange(bool overwriting) const
+std::pair<int, int> RelativeWeightEdit::editRange(bool overwriting) const
 {
     if (hasSelectedText())
         return {selectionStart(), selectionEnd()};
@@ -106,7 +106,7 @@ std::pair<int, int> TLMDMaskEdit::editRange(bool overwriting) const
     return {pos, overwriting && pos < text().size() ? pos + 1 : pos};
 }
 
-void TLMDMaskEdit::typeCharacter(QChar c)
+void RelativeWeightEdit::typeCharacter(QChar c)
 {
     const auto [start, end] = editRange(overwrite_);
     QString rest = text();
@@ -118,7 +118,7 @@ void TLMDMaskEdit::typeCharacter(QChar c)
     insert(QString(c));
 }
 
-void TLMDMaskEdit::pasteChecked(const QString &clip)
+void RelativeWeightEdit::pasteChecked(const QString &clip)
 {
     const auto [start, end] = editRange(false);
     QString result = text();
@@ -131,7 +131,7 @@ void TLMDMaskEdit::pasteChecked(const QString &clip)
         insert(accepted ? clip : QString());
 }
 
-QMenu *TLMDMaskEdit::createEditMenu()
+QMenu *RelativeWeightEdit::createEditMenu()
 {
     // Built here rather than taken from QLineEdit, whose Paste cannot be
     // told apart reliably and would insert unchecked text.
@@ -145,21 +145,21 @@ QMenu *TLMDMaskEdit::createEditMenu()
     };
     const bool selected = hasSelectedText();
     const bool editable = !isReadOnly();
-    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), [](TLMDMaskEdit *e) { e->undo(); });
-    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), [](TLMDMaskEdit *e) { e->redo(); });
+    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), [](RelativeWeightEdit *e) { e->undo(); });
+    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), [](RelativeWeightEdit *e) { e->redo(); });
     menu->addSeparator();
-    add(tr("Cu&t"), QKeySequence::Cut, editable && selected, [](TLMDMaskEdit *e) { e->cut(); });
-    add(tr("&Copy"), QKeySequence::Copy, selected, [](TLMDMaskEdit *e) { e->copy(); });
+    add(tr("Cu&t"), QKeySequence::Cut, editable && selected, [](RelativeWeightEdit *e) { e->cut(); });
+    add(tr("&Copy"), QKeySequence::Copy, selected, [](RelativeWeightEdit *e) { e->copy(); });
     add(tr("&Paste"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
-        [](TLMDMaskEdit *e) { e->pasteChecked(QGuiApplication::clipboard()->text()); })
+        [](RelativeWeightEdit *e) { e->pasteChecked(QGuiApplication::clipboard()->text()); })
         ->setObjectName(QStringLiteral("edit-paste"));
-    add(tr("Delete"), QKeySequence::UnknownKey, editable && selected, [](TLMDMaskEdit *e) { e->del(); });
+    add(tr("Delete"), QKeySequence::UnknownKey, editable && selected, [](RelativeWeightEdit *e) { e->del(); });
     menu->addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), [](TLMDMaskEdit *e) { e->selectAll(); });
+    add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), [](RelativeWeightEdit *e) { e->selectAll(); });
     return menu;
 }
 
-void TLMDMaskEdit::keyPressEvent(QKeyEvent *event)
+void RelativeWeightEdit::keyPressEvent(QKeyEvent *event)
 {
     guarded([&] {
         if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
@@ -185,7 +185,7 @@ void TLMDMaskEdit::keyPressEvent(QKeyEvent *event)
     });
 }
 
-void TLMDMaskEdit::focusInEvent(QFocusEvent *event)
+void RelativeWeightEdit::focusInEvent(QFocusEvent *event)
 {
     guarded([&] {
         // QLineEdit selects everything when reached by the keyboard; this
@@ -200,7 +200,7 @@ void TLMDMaskEdit::focusInEvent(QFocusEvent *event)
     });
 }
 
-void TLMDMaskEdit::mouseReleaseEvent(QMouseEvent *event)
+void RelativeWeightEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     guarded([&] {
         // The middle button pastes the X11 selection; it obeys the rules too.
@@ -215,7 +215,7 @@ void TLMDMaskEdit::mouseReleaseEvent(QMouseEvent *event)
     });
 }
 
-void TLMDMaskEdit::contextMenuEvent(QContextMenuEvent *event)
+void RelativeWeightEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     guarded([&] {
         QMenu *menu = createEditMenu();
@@ -224,14 +224,14 @@ void TLMDMaskEdit::contextMenuEvent(QContextMenuEvent *event)
     });
 }
 
-void TLMDMaskEdit::paintEvent(QPaintEvent *event)
+void RelativeWeightEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     guarded([&] {
         QPainter p(this);
         // A single lowered line: shadow above and left, highlight below and right.
         const QRect r = rect();
-        drawBevel(p, r, TPanel::Bevel::Lowered, palette());
+        drawBevel(p, r, Bevel::Lowered, palette());
 
         // Overwriting: the character that the next key replaces is shown inverted.
         const int pos = cursorPosition();

@@ -9,16 +9,16 @@
 #include <QTest>
 
 using namespace plenora;
-using plenora::testing::FormTest;
+using plenora::testing::MainWindowTest;
 
 namespace {
 
 // A shown, active window, as a user meets it.
-class AccessTest : public FormTest {
+class AccessTest : public MainWindowTest {
 protected:
-    TForm1 &showForm()
+    MainWindow &showWindow()
     {
-        TForm1 &f = makeForm();
+        MainWindow &f = makeWindow();
         f.showFirst();
         QApplication::setActiveWindow(&f);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -29,7 +29,7 @@ protected:
     {
         QStringList out;
         for (int tag = 1; tag <= 11; ++tag)
-            out << form->relativeField(tag)->text();
+            out << ui(*form).relativeField(tag)->text();
         return out;
     }
 
@@ -60,13 +60,13 @@ TEST_F(AccessTest, KindsHoldWhenAReaderWatchesTheWindowBeingBuilt)
 {
     QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
     QAccessible::setActive(true);
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     for (int tag = 1; tag <= 11; ++tag) {
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.weightField(tag)->spinButton());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(ui(f).weightField(tag)->spinButton());
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Button) << "tag " << tag;
     }
-    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(f.Label4);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(ui(f).makerLink());
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->role(), QAccessible::Link);
     EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Kestrova"));
@@ -97,29 +97,29 @@ class ShortcutTable : public AccessTest, public ::testing::WithParamInterface<Sh
 TEST_P(ShortcutTable, ActsAsItsButtonWithoutTypingOrSound)
 {
     const Shortcut &c = GetParam();
-    TForm1 &f = showForm();
+    MainWindow &f = showWindow();
     if (c.adjustShownBefore)
-        f.SpeedButton1->click();
+        ui(f).adjustButton()->click();
     if (c.aboutShownBefore)
-        f.SpeedButton2->click();
+        ui(f).aboutButton()->click();
     QLineEdit *focused = nullptr;
     switch (c.focus) {
     case Focus::Exit:
         break;
     case Focus::MoonWeight:
-        focused = f.moon;
+        focused = ui(f).weightField("moon");
         break;
     case Focus::EarthWeight:
-        focused = f.earth;
+        focused = ui(f).weightField("earth");
         break;
     case Focus::SunRelative:
-        focused = f.relativeField(1);
+        focused = ui(f).relativeField(1);
         break;
     case Focus::MarsRelative:
-        focused = f.relativeField(6);
+        focused = ui(f).relativeField(6);
         break;
     }
-    QWidget *target = focused ? static_cast<QWidget *>(focused) : f.Button1;
+    QWidget *target = focused ? static_cast<QWidget *>(focused) : ui(f).exitButton();
     target->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), target);
     const bool relative = c.focus == Focus::SunRelative || c.focus == Focus::MarsRelative;
@@ -131,8 +131,8 @@ TEST_P(ShortcutTable, ActsAsItsButtonWithoutTypingOrSound)
 
     QTest::keyClick(target, c.key, c.modifiers);
 
-    EXPECT_EQ(f.Panel4->isVisibleTo(&f), c.adjustShownAfter);
-    EXPECT_EQ(f.Panel3->isVisibleTo(&f), c.aboutShownAfter);
+    EXPECT_EQ(ui(f).adjustPanel()->isVisibleTo(&f), c.adjustShownAfter);
+    EXPECT_EQ(ui(f).aboutPanel()->isVisibleTo(&f), c.aboutShownAfter);
     EXPECT_EQ(f.isVisible(), c.windowShownAfter);
     EXPECT_EQ(relativeTexts(), c.relativeWeightsReset ? defaultRelativeTexts() : relativeBefore);
     if (focused && !c.relativeWeightsReset) {
@@ -142,7 +142,7 @@ TEST_P(ShortcutTable, ActsAsItsButtonWithoutTypingOrSound)
     EXPECT_EQ(recorders->beeps, 0);
     EXPECT_TRUE(recorders->errors.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(iniPath())) << "only OK saves";
-    for (QWidget *button : {f.SpeedButton1, f.SpeedButton2, f.SpeedButton4})
+    for (QWidget *button : {ui(f).adjustButton(), ui(f).aboutButton(), ui(f).resetButton()})
         EXPECT_NE(QApplication::focusWidget(), button) << "the speed buttons take no focus";
 }
 
@@ -187,30 +187,30 @@ TEST_F(AccessTest, AShortcutLeavesTheWindowLookingAsItsButtonsClickDoes)
     const struct {
         const char *name;
         bool adjustShown;
-        TSpeedButton *TForm1::*button;
+        FlatButton *(MainWindowTestAccess::*button)() const;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } cases[] = {
-        {"Ctrl+,", false, &TForm1::SpeedButton1, Qt::Key_Comma, Qt::ControlModifier},
-        {"F1", false, &TForm1::SpeedButton2, Qt::Key_F1, {}},
-        {"Alt+R", true, &TForm1::SpeedButton4, Qt::Key_R, Qt::AltModifier},
-        {"Ctrl+, again", true, &TForm1::SpeedButton1, Qt::Key_Comma, Qt::ControlModifier},
+        {"Ctrl+,", false, &MainWindowTestAccess::adjustButton, Qt::Key_Comma, Qt::ControlModifier},
+        {"F1", false, &MainWindowTestAccess::aboutButton, Qt::Key_F1, {}},
+        {"Alt+R", true, &MainWindowTestAccess::resetButton, Qt::Key_R, Qt::AltModifier},
+        {"Ctrl+, again", true, &MainWindowTestAccess::adjustButton, Qt::Key_Comma, Qt::ControlModifier},
     };
     for (const auto &c : cases) {
         auto after = [&](bool byKey) {
-            TForm1 &f = showForm();
+            MainWindow &f = showWindow();
             if (c.adjustShown)
-                f.SpeedButton1->click();
-            f.relativeField(3)->setText(QStringLiteral("7"));
-            f.moon->setFocus(Qt::OtherFocusReason);
-            QAbstractButton *button = f.*c.button;
+                ui(f).adjustButton()->click();
+            ui(f).relativeField(3)->setText(QStringLiteral("7"));
+            ui(f).weightField("moon")->setFocus(Qt::OtherFocusReason);
+            QAbstractButton *button = (ui(f).*c.button)();
             if (byKey)
-                QTest::keyClick(f.moon, c.key, c.modifiers);
+                QTest::keyClick(ui(f).weightField("moon"), c.key, c.modifiers);
             else
                 QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
             // The gradient title's smoothed edges differ a little from one
             // window to the next of a process, keys or not: left out.
-            f.LMDLabelFill1->hide();
+            ui(f).title()->hide();
             return f.grab().toImage();
         };
         const QImage clicked = after(false);
@@ -222,23 +222,23 @@ TEST_F(AccessTest, AShortcutLeavesTheWindowLookingAsItsButtonsClickDoes)
 
 TEST_F(AccessTest, CtrlCommaFocusesTheFirstRelativeFieldAsAdjustDoes)
 {
-    TForm1 &f = showForm();
-    f.moon->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(f.moon, Qt::Key_Comma, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), f.relativeField(1));
+    MainWindow &f = showWindow();
+    ui(f).weightField("moon")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(ui(f).weightField("moon"), Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(1));
 }
 
 TEST_F(AccessTest, EachButtonNamesItsShortcut)
 {
-    TForm1 &f = makeForm();
+    MainWindow &f = makeWindow();
     const struct {
         QAbstractButton *button;
         const char *hint;
     } cases[] = {
-        {f.SpeedButton1, "Adjust the relative weights (Ctrl+,)"},
-        {f.SpeedButton2, "About Plenora (F1)"},
-        {f.SpeedButton4, "Reset the relative weights to their defaults (Alt+R)"},
-        {f.Button1, "Exit Plenora (Ctrl+Q)"},
+        {ui(f).adjustButton(), "Adjust the relative weights (Ctrl+,)"},
+        {ui(f).aboutButton(), "About Plenora (F1)"},
+        {ui(f).resetButton(), "Reset the relative weights to their defaults (Alt+R)"},
+        {ui(f).exitButton(), "Exit Plenora (Ctrl+Q)"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.button->toolTip(), QString::fromLatin1(c.hint)) << c.button->text().toStdString();
@@ -251,14 +251,14 @@ TEST_F(AccessTest, EachButtonNamesItsShortcut)
 
 TEST_F(AccessTest, SpinButtonIsAButtonWithTwoStepActions)
 {
-    TForm1 &f = makeForm();
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.moon->spinButton());
+    MainWindow &f = makeWindow();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(ui(f).weightField("moon")->spinButton());
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Button);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Step"));
     ASSERT_NE(iface->actionInterface(), nullptr);
     EXPECT_EQ(iface->actionInterface()->actionNames(), (QStringList{"Step up", "Step down"}));
-    EXPECT_EQ(iface->parent()->object(), f.moon) << "a reader finds it inside its field";
+    EXPECT_EQ(iface->parent()->object(), ui(f).weightField("moon")) << "a reader finds it inside its field";
 }
 
 struct StepAction {
@@ -276,8 +276,8 @@ TEST_P(StepActionTable, StepsAndPropagatesExactlyAsAClickOnItsHalf)
     const StepAction &c = GetParam();
     // The same window twice: one stepped by a click, one by the action.
     auto stepped = [&](bool byAction) {
-        TForm1 &f = showForm();
-        TRxSpinEdit *field = f.weightField(c.tag);
+        MainWindow &f = showWindow();
+        WeightField *field = ui(f).weightField(c.tag);
         if (*c.before) {
             field->setFocus();
             field->selectAll();
@@ -310,27 +310,27 @@ INSTANTIATE_TEST_SUITE_P(Table, StepActionTable,
 
 TEST_F(AccessTest, StepUpOnTheMoonGivesTheOtherWeights)
 {
-    TForm1 &f = makeForm();
-    actionsOf(f.moon->spinButton())->doAction(QStringLiteral("Step up"));
-    EXPECT_EQ(f.moon->text(), QStringLiteral("0.0")) << "the step waits for the reader's call to return";
+    MainWindow &f = makeWindow();
+    actionsOf(ui(f).weightField("moon")->spinButton())->doAction(QStringLiteral("Step up"));
+    EXPECT_EQ(ui(f).weightField("moon")->text(), QStringLiteral("0.0")) << "the step waits for the reader's call to return";
     QCoreApplication::processEvents();
     EXPECT_EQ(texts(), MoonSteppedUp);
 }
 
 TEST_F(AccessTest, StepActionKeepsTheFocusWhereItIs)
 {
-    TForm1 &f = showForm();
-    actionsOf(f.moon->spinButton())->doAction(QStringLiteral("Step down"));
+    MainWindow &f = showWindow();
+    actionsOf(ui(f).weightField("moon")->spinButton())->doAction(QStringLiteral("Step down"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.moon->text(), QStringLiteral("-0.1"));
-    EXPECT_EQ(QApplication::focusWidget(), f.Button1);
+    EXPECT_EQ(ui(f).weightField("moon")->text(), QStringLiteral("-0.1"));
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).exitButton());
 }
 
 TEST_F(AccessTest, UnknownActionStepsNothing)
 {
-    TForm1 &f = makeForm();
-    actionsOf(f.moon->spinButton())->doAction(QAccessibleActionInterface::pressAction());
-    actionsOf(f.moon->spinButton())->doAction(QStringLiteral("step up"));
+    MainWindow &f = makeWindow();
+    actionsOf(ui(f).weightField("moon")->spinButton())->doAction(QAccessibleActionInterface::pressAction());
+    actionsOf(ui(f).weightField("moon")->spinButton())->doAction(QStringLiteral("step up"));
     QCoreApplication::processEvents();
     EXPECT_EQ(texts(), AllZero);
 }
@@ -338,20 +338,20 @@ TEST_F(AccessTest, UnknownActionStepsNothing)
 TEST_F(AccessTest, StepActionFailureGoesToTheReport)
 {
     writeIni("[RelativeWeights]\nmars=red\n");
-    TForm1 &f = makeForm();
-    actionsOf(f.mars->spinButton())->doAction(QStringLiteral("Step up"));
+    MainWindow &f = makeWindow();
+    actionsOf(ui(f).weightField("mars")->spinButton())->doAction(QStringLiteral("Step up"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.mars->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(ui(f).weightField("mars")->text(), QStringLiteral("0.1"));
     EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("'red' is not a valid floating point value.")});
-    EXPECT_FALSE(f.mars->spinButton()->repeatTimer()->isActive());
+    EXPECT_FALSE(ui(f).weightField("mars")->spinButton()->repeatTimer()->isActive());
 }
 
 // --- the maker's link -------------------------------------------------------
 
 TEST_F(AccessTest, MakersNameIsALinkWhosePressOpensWhatItsClickOpens)
 {
-    TForm1 &f = showForm();
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.Label4);
+    MainWindow &f = showWindow();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(ui(f).makerLink());
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Link);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Kestrova"));
@@ -363,9 +363,9 @@ TEST_F(AccessTest, MakersNameIsALinkWhosePressOpensWhatItsClickOpens)
     QCoreApplication::processEvents();
     EXPECT_TRUE(recorders->opened.isEmpty()) << "hidden with its panel, the name takes no click";
 
-    f.SpeedButton2->click();
-    ASSERT_TRUE(f.Label4->isVisible());
-    QTest::mouseClick(f.Label4, Qt::LeftButton, {}, QPoint(5, 5));
+    ui(f).aboutButton()->click();
+    ASSERT_TRUE(ui(f).makerLink()->isVisible());
+    QTest::mouseClick(ui(f).makerLink(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(recorders->opened.size(), 1);
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(recorders->opened.size(), 1) << "opened once the reader's call has returned";
@@ -373,13 +373,13 @@ TEST_F(AccessTest, MakersNameIsALinkWhosePressOpensWhatItsClickOpens)
     ASSERT_EQ(recorders->opened.size(), 2);
     EXPECT_EQ(recorders->opened.at(1), recorders->opened.at(0));
     EXPECT_EQ(recorders->opened.at(1), QUrl(QStringLiteral("https://kestrova.example.com/")));
-    EXPECT_TRUE(f.Panel3->isVisible()) << "the panel stays as a click leaves it";
+    EXPECT_TRUE(ui(f).aboutPanel()->isVisible()) << "the panel stays as a click leaves it";
 }
 
 TEST_F(AccessTest, OtherAboutLabelsAreNoLinks)
 {
-    TForm1 &f = makeForm();
-    for (QWidget *label : std::initializer_list<QWidget *>{f.RxLabel1, f.Label3, f.Label5}) {
+    MainWindow &f = makeWindow();
+    for (QWidget *label : std::initializer_list<QWidget *>{ui(f).freeware(), ui(f).copyright(), ui(f).studio()}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
         ASSERT_NE(iface, nullptr);
         EXPECT_NE(iface->role(), QAccessible::Link) << label->objectName().toStdString();

@@ -1,0 +1,39 @@
+// The about panel: the credits picture, "Freeware", and the maker's link.
+// A click on the picture or on "Freeware" hides it.
+#pragma once
+
+#include "bevel_panel.h"
+
+namespace plenora {
+
+class ClickableLabel;
+class LinkLabel;
+class PictureView;
+class ShadowLabel;
+
+class AboutPanel : public BevelPanel {
+    Q_OBJECT
+
+public:
+    explicit AboutPanel(QWidget *parent = nullptr);
+
+    // Shows the panel when hidden, hides it when shown.
+    void toggle();
+
+private:
+    friend struct MainWindowTestAccess;
+
+    void loadPicture();
+    void openHomePage();
+    void openReferencePage();
+
+    PictureView *picture_ = nullptr;
+    ShadowLabel *freeware_ = nullptr;
+    ClickableLabel *referenceLink_ = nullptr;
+    ClickableLabel *credits_ = nullptr;
+    LinkLabel *makerLink_ = nullptr;
+    ClickableLabel *studio_ = nullptr;
+    ClickableLabel *copyright_ = nullptr;
+};
+
+} // namespace plenora

@@ -1,0 +1,53 @@
+// The adjust panel: shows, edits, resets and saves the relative weights, one
+// for each body, Earth's fixed at 1.
+#pragma once
+
+#include "bevel_panel.h"
+
+#include <array>
+
+class QLabel;
+
+namespace plenora {
+
+class FlatButton;
+class PushButton;
+class RelativeWeightEdit;
+class SettingsFile;
+
+class AdjustPanel : public BevelPanel {
+    Q_OBJECT
+
+public:
+    explicit AdjustPanel(QWidget *parent = nullptr);
+
+    // The file that fill() reads and save() writes.
+    void setSettings(const SettingsFile *settings) { settings_ = settings; }
+    // Each field shows its body's saved relative weight, or the default.
+    void fill();
+    // Shows the panel with the focus in its first field.
+    void open();
+    // Each field shows its body's default again; nothing is saved.
+    void reset();
+    // Saves the ten relative weights as one change and hides the panel; when
+    // the write fails, nothing is saved and the panel stays.
+    void save();
+
+    // Its fields, then OK, come after `previous` in the window's tab order.
+    void orderTabsAfter(QWidget *previous);
+    void bindShortcuts();
+
+private:
+    friend struct MainWindowTestAccess;
+
+    RelativeWeightEdit *field(int tag) const { return fields_.at(static_cast<std::size_t>(tag - 1)); }
+
+    const SettingsFile *settings_ = nullptr;
+    QLabel *prompt_ = nullptr;
+    // By tag.
+    std::array<RelativeWeightEdit *, 11> fields_{};
+    FlatButton *resetButton_ = nullptr;
+    PushButton *okButton_ = nullptr;
+};
+
+} // namespace plenora

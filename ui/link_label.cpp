@@ -1,0 +1,75 @@
+#include "link_label.h"
+
+#include "boundary.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace plenora {
+
+namespace {
+
+class LinkLabelAccessible : public QAccessibleWidget {
+public:
+    explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+
+    // Press is the action every platform's bridge knows as "invoke".
+    QStringList actionNames() const override
+    {
+        return label()->hasClickHandler() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString &action) override
+    {
+        // Only where a click could reach it, hidden with its panel or not.
+        if (action != pressAction() || !label()->isVisible() || !label()->isEnabled())
+            return;
+        // The screen reader waits for this call; the click's work runs from
+        // the event loop once it has returned.
+        LinkLabel *link = label();
+        QMetaObject::invokeMethod(
+            link,
+            [link] {
+                guarded([link] { link->activate(); });
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    LinkLabel *label() const { return static_cast<LinkLabel *>(widget()); }
+};
+
+QAccessibleInterface *linkLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
+        if (auto *label = qobject_cast<LinkLabel *>(object))
+            return new LinkLabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : ClickableLabel(QString(), parent)
+{
+    // An interface once made is kept for the widget's life, and a caption
+    // change may make one: so the caption is set only once this is a link,
+    // not while the plain label beneath is being built.
+    [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(linkLabelAccessible), true);
+    setText(caption);
+}
+
+} // namespace plenora

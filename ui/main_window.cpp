@@ -1,0 +1,273 @@
+#include "main_window.h"
+
+#include "about_panel.h"
+#include "adjust_panel.h"
+#include "bevel_panel.h"
+#include "bodies.h"
+#include "boundary.h"
+#include "flat_button.h"
+#include "gradient_label.h"
+#include "jpeg_image.h"
+#include "look.h"
+#include "picture_view.h"
+#include "platform.h"
+#include "push_button.h"
+#include "shortcut.h"
+#include "weight_field.h"
+#include "window_drag.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace plenora {
+
+namespace {
+
+struct FieldPlace {
+    int tag;
+    int left, top, width;
+};
+
+// In stacking order, bottom first: later fields lie over earlier ones.
+constexpr std::array<FieldPlace, 11> FieldPlaces{{
+    {2, 91, 223, 74},   // mercury
+    {1, 1, 283, 92},    // sun
+    {3, 182, 211, 76},  // venus
+    {4, 227, 178, 80},  // earth
+    {5, 133, 83, 88},   // moon
+    {6, 293, 138, 69},  // mars
+    {7, 355, 112, 88},  // jupiter
+    {11, 427, 177, 69}, // pluto
+    {10, 375, 224, 86}, // neptune
+    {9, 331, 272, 80},  // uranus
+    {8, 248, 329, 82},  // saturn
+}};
+
+constexpr int FieldHeight = 19;
+
+} // namespace
+
+MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settingsPath_(settingsPath),
+      propagation_(*this, decimalSeparator())
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Plenora"));
+    setFixedSize(507, 438);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    buildLayout();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildLayout()
+{
+    frame_ = new BevelPanel(this);
+    frame_->setObjectName(QStringLiteral("frame"));
+    frame_->setGeometry(0, 0, 507, 438);
+    frame_->setBevels(Bevel::None, Bevel::Raised);
+    frame_->setFaceColor(Qt::black);
+
+    picture_ = new PictureView(frame_);
+    picture_->setObjectName(QStringLiteral("picture"));
+    picture_->setGeometry(1, 1, 505, 382);
+    drag_ = std::make_unique<WindowDrag>(this, picture_);
+    picture_->setPressHandler([this](Qt::MouseButton button, QPoint at) { drag_->begin(button, at); });
+    picture_->setMoveHandler([this](QPoint at) { drag_->follow(at); });
+    picture_->setReleaseHandler([this](Qt::MouseButton button, QPoint at) { drag_->end(button, at); });
+    picture_->setCaptureLostHandler([this] { drag_->cancel(); });
+    loadPicture();
+
+    title_ = new GradientLabel(QStringLiteral("Plenora"), frame_);
+    title_->setObjectName(QStringLiteral("title"));
+    title_->setFont(layoutFont(QStringLiteral("Arial"), 37));
+    title_->setGeometry(QRect(QPoint(4, 337), title_->sizeHint()));
+
+    buildBottomBar();
+    buildWeightFields();
+
+    adjustPanel_ = new AdjustPanel(frame_);
+    adjustPanel_->setGeometry(163, 21, 185, 343);
+    adjustPanel_->hide();
+
+    aboutPanel_ = new AboutPanel(frame_);
+    aboutPanel_->setGeometry(98, 85, 307, 218);
+    aboutPanel_->hide();
+    buildShortcuts();
+
+    armTimer_ = new QTimer(this);
+    armTimer_->setObjectName(QStringLiteral("armTimer"));
+    armTimer_->setInterval(1000);
+    connect(armTimer_, &QTimer::timeout, this, [this] { guarded([this] { arm(); }); });
+
+    orderTabs();
+}
+
+// Bodies in tag order, then Exit, then the adjust panel's fields.
+void MainWindow::orderTabs()
+{
+    QWidget *previous = nullptr;
+    for (WeightField *field : weightFields_) {
+        if (previous)
+            QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    QWidget::setTabOrder(previous, exitButton_);
+    adjustPanel_->orderTabsAfter(exitButton_);
+}
+
+void MainWindow::loadPicture()
+{
+    guarded([this] {
+        const int density = pictureDensity();
+        QFile file(pictureResource(QStringLiteral(":/main.jpg"), density));
+        QByteArray data;
+        if (file.open(QIODevice::ReadOnly))
+            data = file.readAll();
+        QImage picture = decodeJpeg(data);
+        picture.setDevicePixelRatio(density);
+        picture_->setPicture(picture);
+    });
+}
+
+void MainWindow::buildBottomBar()
+{
+    bottomBar_ = new BevelPanel(frame_);
+    bottomBar_->setObjectName(QStringLiteral("bottomBar"));
+    bottomBar_->setGeometry(1, 383, 505, 54);
+    bottomBar_->setBevels(Bevel::None, Bevel::None);
+
+    instructions_ = new QLabel(bottomBar_);
+    instructions_->setObjectName(QStringLiteral("instructions"));
+    instructions_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 13));
+    instructions_->setText(QStringLiteral("Change the weight in any solar system object's weight control \n"
+                                          "to calculate what that weight would be on the other objects."));
+    instructions_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    instructions_->setAutoFillBackground(true);
+    instructions_->setBackgroundRole(QPalette::Button);
+    instructions_->move(12, 10);
+    instructions_->adjustSize();
+
+    auto flatButton = [this](const QString &name, const QString &caption, int top) {
+        auto *button = new FlatButton(caption, bottomBar_);
+        button->setObjectName(name);
+        button->setGeometry(385, top, 58, 19);
+        return button;
+    };
+    adjustButton_ = flatButton(QStringLiteral("adjustButton"), QStringLiteral("Adjust"), 8);
+    aboutButton_ = flatButton(QStringLiteral("aboutButton"), QStringLiteral("About"), 26);
+    onClicked(adjustButton_, this, [this] { adjustPanel_->open(); });
+    onClicked(aboutButton_, this, [this] { aboutPanel_->toggle(); });
+
+    exitButton_ = new PushButton(QStringLiteral("Exit"), bottomBar_);
+    exitButton_->setObjectName(QStringLiteral("exitButton"));
+    exitButton_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 13));
+    exitButton_->setGeometry(442, 8, 56, 37);
+    onClicked(exitButton_, this, [this] { close(); });
+}
+
+void MainWindow::buildShortcuts()
+{
+    bindShortcut(adjustButton_, QKeySequence(Qt::CTRL | Qt::Key_Comma), QStringLiteral("Adjust the relative weights"));
+    bindShortcut(aboutButton_, QKeySequence(Qt::Key_F1), QStringLiteral("About Plenora"));
+    adjustPanel_->bindShortcuts();
+    bindShortcut(exitButton_, QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("Exit Plenora"));
+}
+
+void MainWindow::buildWeightFields()
+{
+    for (const FieldPlace &place : FieldPlaces) {
+        const Body &body = bodyByTag(place.tag);
+        auto *field = new WeightField(frame_);
+        field->setObjectName(latin1Text(body.field));
+        field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" weight"));
+        field->setTag(body.tag);
+        // Earth's field keeps the caret where the user put it: its change
+        // recomputes every other body as the user types.
+        field->setAutoSelect(!body.isEarth());
+        field->setGeometry(place.left, place.top, place.width, FieldHeight);
+        // Attached only now, so the field's first 0.0 reaches no hook.
+        field->setChangeHandler([this, tag = body.tag] { propagation_.fieldChanged(tag); });
+        weightFields_.at(static_cast<std::size_t>(body.tag - 1)) = field;
+    }
+}
+
+void MainWindow::openSettings()
+{
+    guarded([this] {
+        settings_ = std::make_unique<SettingsFile>(std::filesystem::path(settingsPath_.toStdU16String()));
+        propagation_.setSettings(settings_.get());
+        adjustPanel_->setSettings(settings_.get());
+        adjustPanel_->fill();
+        propagation_.setArmed(true);
+    });
+}
+
+void MainWindow::showFirst()
+{
+    if (shown_)
+        return;
+    shown_ = true;
+    guarded([this] { startArmTimer(); });
+    // A Wayland compositor places new windows itself and ignores a move.
+    if (QScreen *screen = QGuiApplication::primaryScreen(); screen && !platform::compositorPlacesWindows())
+        move(centredPosition(screen->size(), size()));
+    show();
+    activateWindow();
+    raise();
+    exitButton_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QPoint MainWindow::centredPosition(QSize screen, QSize window)
+{
+    return {std::max(0, (screen.width() - window.width()) / 2), std::max(0, (screen.height() - window.height()) / 2)};
+}
+
+void MainWindow::startArmTimer()
+{
+    armTimer_->start();
+}
+
+void MainWindow::arm()
+{
+    propagation_.setArmed(true);
+    armTimer_->stop();
+}
+
+void MainWindow::quitOnClose()
+{
+    // Closing the main window ends the program: a quit request is posted.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    guarded([this] { quitOnClose(); });
+    event->accept();
+}
+
+std::string MainWindow::text(int tag) const
+{
+    return weightField(tag)->text().toStdString();
+}
+
+long double MainWindow::value(int tag) const
+{
+    return weightField(tag)->value();
+}
+
+void MainWindow::setValue(int tag, long double value)
+{
+    weightField(tag)->setValue(value);
+}
+
+} // namespace plenora

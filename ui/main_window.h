@@ -1,0 +1,98 @@
+// The main window. It builds the layout and connects each control to a small
+// handler named for what it does; the work itself is done elsewhere:
+// - the weight fields (WeightField) hand every change to the Propagation
+//   (model/propagation.h), which recomputes the other bodies through Earth;
+// - the adjust panel (AdjustPanel) shows, resets and saves the relative
+//   weights in the settings file (model/settings_file.h);
+// - the about panel (AboutPanel) shows the credits and the maker's link;
+// - the window drag (WindowDrag) moves the frameless window by its picture.
+// Every entry from Qt runs through the exception boundary (boundary.h).
+#pragma once
+
+#include "propagation.h"
+#include "settings_file.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QTimer;
+
+namespace plenora {
+
+class AboutPanel;
+class AdjustPanel;
+class BevelPanel;
+class FlatButton;
+class GradientLabel;
+class PictureView;
+class PushButton;
+class WeightField;
+class WindowDrag;
+
+class MainWindow : public QWidget, private WeightFields {
+    Q_OBJECT
+
+public:
+    // settingsPath is the settings file, wherever start-up decided it lives.
+    explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up: the settings are opened and the panel filled, then the window
+    // is shown once, centred.
+    void openSettings();
+    void showFirst();
+
+    // Where the window goes on a screen: centred, never at a negative place.
+    static QPoint centredPosition(QSize screen, QSize window);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend struct MainWindowTestAccess;
+
+    void buildLayout();
+    void buildBottomBar();
+    void buildWeightFields();
+    void buildShortcuts();
+    void orderTabs();
+    void loadPicture();
+
+    // The weight fields stay disarmed for a second after the first showing,
+    // so the first values that reach them start no pass.
+    void startArmTimer();
+    void arm();
+    void quitOnClose();
+
+    WeightField *weightField(int tag) const { return weightFields_.at(static_cast<std::size_t>(tag - 1)); }
+
+    // WeightFields, for the propagation.
+    std::string text(int tag) const override;
+    long double value(int tag) const override;
+    void setValue(int tag, long double value) override;
+
+    QString settingsPath_;
+    std::unique_ptr<SettingsFile> settings_;
+    Propagation propagation_;
+    bool shown_ = false;
+
+    BevelPanel *frame_ = nullptr;
+    PictureView *picture_ = nullptr;
+    GradientLabel *title_ = nullptr;
+    BevelPanel *bottomBar_ = nullptr;
+    QLabel *instructions_ = nullptr;
+    FlatButton *adjustButton_ = nullptr;
+    FlatButton *aboutButton_ = nullptr;
+    PushButton *exitButton_ = nullptr;
+    // By tag.
+    std::array<WeightField *, 11> weightFields_{};
+    AdjustPanel *adjustPanel_ = nullptr;
+    AboutPanel *aboutPanel_ = nullptr;
+    QTimer *armTimer_ = nullptr;
+    std::unique_ptr<WindowDrag> drag_;
+};
+
+} // namespace plenora

@@ -1,0 +1,99 @@
+#include "picture_view.h"
+
+#include "boundary.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plenora {
+
+int pictureDensity()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
+}
+
+QString pictureResource(const QString &name, int density)
+{
+    if (density == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return name.left(dot) + QStringLiteral("@%1x").arg(density) + name.mid(dot);
+}
+
+PictureView::PictureView(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void PictureView::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+bool PictureView::event(QEvent *event)
+{
+    if (event->type() == cancelModeEventType()) {
+        clickPending_ = false;
+        guarded([this] {
+            if (captureLost_)
+                captureLost_();
+        });
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PictureView::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    // Between densities (a 2x picture at 150%), scaled smoothly rather than by
+    // repeating or dropping pixels.
+    if (picture_.devicePixelRatio() != devicePixelRatioF())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QPoint(0, 0), picture_);
+}
+
+void PictureView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    clickPending_ = event->button() == Qt::LeftButton;
+    guarded([&] {
+        if (press_)
+            press_(event->button(), at);
+    });
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is a press like any other.
+    mousePressEvent(event);
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    guarded([&] {
+        if (move_)
+            move_(at);
+    });
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool click = clickPending_ && event->button() == Qt::LeftButton && rect().contains(at);
+    if (event->button() == Qt::LeftButton)
+        clickPending_ = false;
+    guarded([&] {
+        if (release_)
+            release_(event->button(), at);
+        if (click && click_)
+            click_();
+    });
+}
+
+} // namespace plenora

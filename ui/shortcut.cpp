@@ -1,0 +1,23 @@
+#include "shortcut.h"
+
+#include <QAbstractButton>
+#include <QShortcut>
+
+namespace plenora {
+
+void bindShortcut(QAbstractButton *button, const QKeySequence &keys, const QString &does)
+{
+    // Owned by its button, a shortcut works only while the button is shown,
+    // so reset only with the adjust panel. click() goes through the button's
+    // own handler without the pressed look or a focus change that a button's
+    // mnemonic would bring; a held key clicks once.
+    auto *shortcut = new QShortcut(keys, button);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    const QString hint = does + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + u')';
+    button->setToolTip(hint);
+    button->setAccessibleDescription(hint);
+}
+
+} // namespace plenora
