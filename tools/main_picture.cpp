@@ -1,5 +1,7 @@
 // The main picture: the Sun in the upper left corner, the planets and the
 // Moon on a starry sky, each body's name where the window lays its field.
+#include "bodies.h"
+#include "field_boxes.h"
 #include "paint_util.h"
 #include "planets.h"
 
@@ -26,19 +28,19 @@ struct NameSlot {
     PixelBox fieldBox;
 };
 
-constexpr std::array<NameSlot, 11> kSlots{{
-    {"Sun", {36, 266, 69, 281}, {0, 282, 91, 300}},
-    {"Mercury", {107, 205, 175, 221}, {90, 222, 163, 240}},
-    {"Venus", {197, 194, 243, 206}, {181, 210, 256, 228}},
-    {"Earth", {250, 161, 295, 173}, {226, 177, 305, 195}},
-    {"Moon", {171, 66, 215, 78}, {132, 82, 219, 100}},
-    {"Mars", {308, 121, 348, 133}, {292, 137, 360, 155}},
-    {"Jupiter", {372, 94, 430, 110}, {354, 111, 441, 129}},
-    {"Saturn", {264, 311, 317, 324}, {247, 328, 328, 346}},
-    {"Uranus", {340, 255, 397, 267}, {330, 271, 409, 289}},
-    {"Neptune", {380, 206, 446, 222}, {374, 223, 459, 241}},
-    {"Pluto", {442, 160, 483, 172}, {426, 176, 494, 194}},
-}};
+PixelBox pixelBox(const plenora::PixelRect& r)
+{
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+
+// The window's table, so a name is drawn where the window leaves it room.
+const std::array<NameSlot, 11> kSlots = [] {
+    std::array<NameSlot, 11> table{};
+    for (const plenora::FieldBox& box : plenora::FieldBoxes)
+        table.at(static_cast<std::size_t>(box.tag - 1)) = {plenora::bodyByTag(box.tag).name.data(), pixelBox(box.name),
+                                                           pixelBox(box.field())};
+    return table;
+}();
 
 // The window draws its title over this corner, so it keeps only a few faint stars.
 constexpr PixelBox kTitleCorner{4, 337, 256, 381};

@@ -5,6 +5,7 @@
 #include "bevel_panel.h"
 #include "bodies.h"
 #include "boundary.h"
+#include "field_boxes.h"
 #include "flat_button.h"
 #include "gradient_label.h"
 #include "jpeg_image.h"
@@ -26,32 +27,6 @@
 #include <filesystem>
 
 namespace plenora {
-
-namespace {
-
-struct FieldPlace {
-    int tag;
-    int left, top, width;
-};
-
-// In stacking order, bottom first: later fields lie over earlier ones.
-constexpr std::array<FieldPlace, 11> FieldPlaces{{
-    {2, 91, 223, 74},   // mercury
-    {1, 1, 283, 92},    // sun
-    {3, 182, 211, 76},  // venus
-    {4, 227, 178, 80},  // earth
-    {5, 133, 83, 88},   // moon
-    {6, 293, 138, 69},  // mars
-    {7, 355, 112, 88},  // jupiter
-    {11, 427, 177, 69}, // pluto
-    {10, 375, 224, 86}, // neptune
-    {9, 331, 272, 80},  // uranus
-    {8, 248, 329, 82},  // saturn
-}};
-
-constexpr int FieldHeight = 19;
-
-} // namespace
 
 MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settingsPath_(settingsPath),
@@ -185,7 +160,8 @@ void MainWindow::buildShortcuts()
 
 void MainWindow::buildWeightFields()
 {
-    for (const FieldPlace &place : FieldPlaces) {
+    // Made in stacking order: later fields lie over earlier ones.
+    for (const FieldBox &place : fieldBoxesInStackingOrder()) {
         const Body &body = bodyByTag(place.tag);
         auto *field = new WeightField(frame_);
         field->setObjectName(latin1Text(body.field));

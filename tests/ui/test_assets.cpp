@@ -1,5 +1,8 @@
 // Checks the committed pictures in assets/: the file formats the program and
 // its installers rely on, and the places the window lays its widgets over.
+#include "bodies.h"
+#include "field_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -127,20 +130,18 @@ struct NameCase {
     Box fieldBox;
 };
 
+Box box(const plenora::PixelRect& r)
+{
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+
 // Where the window lays each body's weight field, under the body's name.
-constexpr std::array<NameCase, 11> kNames{{
-    {"Sun", {36, 266, 69, 281}, {0, 282, 91, 300}},
-    {"Mercury", {107, 205, 175, 221}, {90, 222, 163, 240}},
-    {"Venus", {197, 194, 243, 206}, {181, 210, 256, 228}},
-    {"Earth", {250, 161, 295, 173}, {226, 177, 305, 195}},
-    {"Moon", {171, 66, 215, 78}, {132, 82, 219, 100}},
-    {"Mars", {308, 121, 348, 133}, {292, 137, 360, 155}},
-    {"Jupiter", {372, 94, 430, 110}, {354, 111, 441, 129}},
-    {"Saturn", {264, 311, 317, 324}, {247, 328, 328, 346}},
-    {"Uranus", {340, 255, 397, 267}, {330, 271, 409, 289}},
-    {"Neptune", {380, 206, 446, 222}, {374, 223, 459, 241}},
-    {"Pluto", {442, 160, 483, 172}, {426, 176, 494, 194}},
-}};
+const std::array<NameCase, 11> kNames = [] {
+    std::array<NameCase, 11> names{};
+    for (const plenora::FieldBox& b : plenora::FieldBoxes)
+        names.at(static_cast<std::size_t>(b.tag - 1)) = {plenora::bodyByTag(b.tag).name.data(), box(b.name), box(b.field())};
+    return names;
+}();
 
 void PrintTo(const NameCase& c, std::ostream* out)
 {
