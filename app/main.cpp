@@ -1,7 +1,7 @@
 // The program's entry: the application object, the main window, the one
 // event loop.
-#include "main_window.h"
 #include "look.h"
+#include "main_window.h"
 #include "platform.h"
 #include "settings_location.h"
 
@@ -32,7 +32,8 @@ int main(int, char *argv[])
     plenora::applyLook(app);
 
     // Decided once: the rest of the program sees this one path.
-    plenora::MainWindow window(plenora::settingsFilePath(plenora::platform::executablePath(), plenora::userSettingsFolder()));
+    plenora::MainWindow window(
+        plenora::settingsFilePath(plenora::platform::executablePath(), plenora::userSettingsFolder()));
 #ifdef PLENORA_BENCH_HOOKS
     FirstPaintProbe probe;
     // The frame is the first widget painted over the whole window.

@@ -1,12 +1,12 @@
 // One whole propagation pass started from the Moon field, against a real
 // settings file on disk, beside a baseline of eleven plain reads of that file.
-#include "main_window.h"
-#include "weight_field.h"
 #include "bodies.h"
 #include "look.h"
+#include "main_window.h"
 #include "numbers.h"
 #include "propagation.h"
 #include "settings_file.h"
+#include "weight_field.h"
 
 #include <QApplication>
 #include <QLocale>

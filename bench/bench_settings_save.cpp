@@ -67,7 +67,8 @@ public:
         ConsoleReporter::Finalize();
         const double base = times["BM_TenPlainRewrites"];
         if (base > 0)
-            std::printf("\nsave (ten values, one change, flushed) / ten plain rewrites: %.2f\n", times["BM_Save"] / base);
+            std::printf("\nsave (ten values, one change, flushed) / ten plain rewrites: %.2f\n",
+                        times["BM_Save"] / base);
     }
     std::map<std::string, double> times;
 };

@@ -37,8 +37,8 @@ void roundTrip(long double v, char separator)
     const int exponent = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
     const int last = std::max(-1, exponent - 14);
     // Digits are first taken to 18 places, which may add a little.
-    const long double allowed = 0.5L * std::pow(10.0L, last) * (1 + 1e-3L) + std::pow(10.0L, exponent - 16) +
-                                std::fabs(v) * 1e-17L;
+    const long double allowed =
+        0.5L * std::pow(10.0L, last) * (1 + 1e-3L) + std::pow(10.0L, exponent - 16) + std::fabs(v) * 1e-17L;
     if (std::fabs(*back - v) > allowed)
         fail("the shown text is too far from the value", v, shown);
 }

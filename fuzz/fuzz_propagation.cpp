@@ -43,9 +43,22 @@ namespace {
 using plenora::EarthTag;
 
 constexpr std::string_view NumberAlphabet = "0123456789.,-+eE ";
-constexpr std::array<std::string_view, 16> NumberWords{
-    "1e4000", "1e308",  "9999999999999999", "\xB5", "\"", "0",       "-0",        "1e-5000",
-    "27.072", "0,166", "1e4931",           "\t",   "<b>", "999999999999999.95", "4.9e-324", "1.18973149535723176e4932"};
+constexpr std::array<std::string_view, 16> NumberWords{"1e4000",
+                                                       "1e308",
+                                                       "9999999999999999",
+                                                       "\xB5",
+                                                       "\"",
+                                                       "0",
+                                                       "-0",
+                                                       "1e-5000",
+                                                       "27.072",
+                                                       "0,166",
+                                                       "1e4931",
+                                                       "\t",
+                                                       "<b>",
+                                                       "999999999999999.95",
+                                                       "4.9e-324",
+                                                       "1.18973149535723176e4932"};
 
 [[noreturn]] void fail(const char *what, int tag, const std::string &text)
 {
@@ -53,7 +66,10 @@ constexpr std::array<std::string_view, 16> NumberWords{
     std::abort();
 }
 
-const std::filesystem::path &scratch() { return fuzz::scratchFile("fuzz-propagation"); }
+const std::filesystem::path &scratch()
+{
+    return fuzz::scratchFile("fuzz-propagation");
+}
 
 void store(const std::string &text)
 {
@@ -84,10 +100,7 @@ public:
         typed.at(static_cast<std::size_t>(tag - 1)) = true;
         change(tag);
     }
-    void change(int tag)
-    {
-        owner_->fieldChanged(tag);
-    }
+    void change(int tag) { owner_->fieldChanged(tag); }
 
     std::array<std::string, 11> texts;
     std::array<bool, 11> typed{};

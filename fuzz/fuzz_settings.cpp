@@ -39,12 +39,12 @@ namespace {
 
 constexpr std::array<std::string_view, 10> Sections{
     "RelativeWeights", "relativeweights", "RELATIVEWEIGHTS", "Other", "", "a b", "W", "[x", "x]y", " W"};
-constexpr std::array<std::string_view, 14> Keys{
-    "sun", "SUN", "moon", "Pluto", "pluto", "", "a b", "\xB5", "k=v", ";c", "[x]", " sun", "sun ", "mars"};
+constexpr std::array<std::string_view, 14> Keys{"sun",  "SUN", "moon", "Pluto", "pluto", "",     "a b",
+                                                "\xB5", "k=v", ";c",   "[x]",   " sun",  "sun ", "mars"};
 constexpr std::string_view ValueAlphabet = " \t\"0123456789.,-+eE\r=;[]ab";
-constexpr std::array<std::string_view, 12> ValueWords{
-    "\xB5", "\xEF\xBB\xBF", "\xA0", "<b>", "</b>", "\"\"", "  ", std::string_view("\0", 1), "1e4000", "27.072", "0,166",
-    "\n"};
+constexpr std::array<std::string_view, 12> ValueWords{"\xB5",   "\xEF\xBB\xBF", "\xA0",  "<b>",
+                                                      "</b>",   "\"\"",         "  ",    std::string_view("\0", 1),
+                                                      "1e4000", "27.072",       "0,166", "\n"};
 
 [[noreturn]] void fail(const char *what, std::string_view section, std::string_view key, std::string_view value)
 {
@@ -65,7 +65,10 @@ std::size_t longestLine(std::string_view s)
     return longest;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // A name a header "[name]" holds as it is.
 bool properSection(std::string_view s)
@@ -81,7 +84,10 @@ bool properKey(std::string_view k)
            (k.empty() || (!isBlank(k.front()) && !isBlank(k.back()) && k.front() != ';' && k.front() != '['));
 }
 
-const std::filesystem::path &scratch() { return fuzz::scratchFile("fuzz-settings"); }
+const std::filesystem::path &scratch()
+{
+    return fuzz::scratchFile("fuzz-settings");
+}
 
 std::string line(fuzz::Bytes &in, std::uint8_t kind)
 {

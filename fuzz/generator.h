@@ -142,7 +142,10 @@ inline void show(const char *what, std::string_view text)
     std::fprintf(stderr, "%s: %s\n", what, escaped.c_str());
 }
 
-inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 inline bool equalsNoCase(std::string_view a, std::string_view b)
 {

@@ -36,7 +36,10 @@ inline constexpr std::array<Body, 11> Bodies{{
 }};
 
 // Tags run 1..11 in table order.
-constexpr const Body &bodyByTag(int tag) { return Bodies.at(static_cast<std::size_t>(tag - 1)); }
+constexpr const Body &bodyByTag(int tag)
+{
+    return Bodies.at(static_cast<std::size_t>(tag - 1));
+}
 
 // The one section that holds every relative weight.
 inline constexpr std::string_view SettingsSection = "RelativeWeights";

@@ -18,9 +18,9 @@ inline constexpr int PictureTop = 1;
 inline constexpr int FieldHeight = 19;
 
 struct FieldBox {
-    int tag;          // the body's tag in the body table
-    int stackingRank; // 0 lies lowest: a field of a higher rank lies over one of a lower
-    PixelRect name;   // the body's name in the picture, in picture pixels
+    int tag;              // the body's tag in the body table
+    int stackingRank;     // 0 lies lowest: a field of a higher rank lies over one of a lower
+    PixelRect name;       // the body's name in the picture, in picture pixels
     int left, top, width; // the weight field in the window
 
     // The field's rectangle in picture pixels.

@@ -147,7 +147,10 @@ fs::path resolveLinks(fs::path path)
     }
 }
 
-bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Takes an exclusive flock on fd, polling until the deadline: a holder that
 // died released its lock with its last descriptor, so only a live holder can
@@ -277,8 +280,7 @@ public:
 
     TempFile(TempFile &&other) noexcept
         : fd(std::move(other.fd)), name(std::exchange(other.name, {})), folder_(other.folder_)
-    {
-    }
+    {}
     TempFile &operator=(TempFile &&) = delete;
     ~TempFile()
     {
@@ -334,7 +336,10 @@ std::string readAll(int fd, const std::string &name)
     }
 }
 
-int fsyncFd(int fd) { return retryOnInterrupt([&] { return fsync(fd); }); }
+int fsyncFd(int fd)
+{
+    return retryOnInterrupt([&] { return fsync(fd); });
+}
 
 // The save by rename. false when the folder takes no new file, or the new file
 // cannot be given the old one's owner: the caller then writes in place.
@@ -445,8 +450,8 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
     const std::string name = target.filename().native();
     if (name.empty() || name == "." || name == "..")
         fail("write", targetText, EISDIR);
-    Fd folder(retryOnInterrupt(
-        [&] { return open(folderText.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY); }));
+    Fd folder(
+        retryOnInterrupt([&] { return open(folderText.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY); }));
     if (!folder)
         failErrno("open the folder", folderText);
 
@@ -492,7 +497,8 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
 
 } // namespace
 
-ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change, std::chrono::milliseconds lockWait)
+ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change,
+                             std::chrono::milliseconds lockWait)
 {
     try {
         return ReplaceResult{replace(path, change, lockWait), {}};

@@ -10,7 +10,10 @@ namespace plenora {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Far beyond any extended exponent; caps digit strings of any length.
 constexpr long long ExponentCap = 1'000'000'000'000LL;
@@ -161,8 +164,7 @@ std::string formatWeight(long double value, char separator)
     const bool negative = value < 0;
     // 18 significant digits first, as the extended format holds them.
     char buffer[64];
-    const auto res = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::scientific, 17);
+    const auto res = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
     const std::string_view sci(buffer, static_cast<std::size_t>(res.ptr - buffer));
     const std::size_t ePos = sci.find('e');
     std::string digits;
@@ -193,7 +195,9 @@ std::string formatWeight(long double value, char separator)
             const int intDigits = exponent + 1;
             for (int pos = std::max(intDigits, 1) - 1; pos >= -1; --pos) {
                 const int index = exponent - pos;
-                fixed += (index >= 0 && index < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(index)] : '0';
+                fixed += (index >= 0 && index < static_cast<int>(digits.size()))
+                             ? digits[static_cast<std::size_t>(index)]
+                             : '0';
                 if (pos == 0)
                     fixed += separator;
             }

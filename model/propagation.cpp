@@ -26,8 +26,8 @@ long double Propagation::relativeWeight(int tag) const
 {
     const Body &body = bodyByTag(tag);
     // Read afresh every time: a value saved a moment ago must take effect.
-    const std::string text = settings_ ? settings_->read(SettingsSection, body.key(), body.defaultText)
-                                       : std::string(body.defaultText);
+    const std::string text =
+        settings_ ? settings_->read(SettingsSection, body.key(), body.defaultText) : std::string(body.defaultText);
     return relativeWeightValue(text, separator_);
 }
 

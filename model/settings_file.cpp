@@ -17,7 +17,10 @@ constexpr std::string_view NewLine = "\r\n";
 constexpr std::string_view NewLine = "\n";
 #endif
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // A UTF-8 byte-order mark before the first line is no part of that line; it
 // stays where it is when the file is written.
@@ -99,9 +102,9 @@ std::optional<std::string_view> keyOf(std::string_view line)
 }
 
 struct Found {
-    std::optional<std::size_t> header;   // offset of the section's header line
-    std::size_t sectionEnd = 0;          // offset just past the section's last non-blank line
-    bool sectionEndHasNewline = false;   // that line carries its line end
+    std::optional<std::size_t> header; // offset of the section's header line
+    std::size_t sectionEnd = 0;        // offset just past the section's last non-blank line
+    bool sectionEndHasNewline = false; // that line carries its line end
     std::optional<Line> keyLine;
 };
 
@@ -189,8 +192,7 @@ std::optional<std::string> readFile(const std::filesystem::path &path)
 
 namespace ini {
 
-std::string readValue(std::string_view content, std::string_view section, std::string_view key,
-                      std::string_view def)
+std::string readValue(std::string_view content, std::string_view section, std::string_view key, std::string_view def)
 {
     const Found found = locate(content, section, key);
     if (!found.keyLine)
@@ -202,8 +204,7 @@ std::string readValue(std::string_view content, std::string_view section, std::s
     return std::string(value.substr(0, SettingsFile::MaxValueLength));
 }
 
-std::string writeValue(std::string_view content, std::string_view section, std::string_view key,
-                       std::string_view value)
+std::string writeValue(std::string_view content, std::string_view section, std::string_view key, std::string_view value)
 {
     const Found found = locate(content, section, key);
     const std::string_view nl = newlineOf(content);

@@ -52,8 +52,7 @@ private:
 // and fuzzed without a file. A UTF-8 byte-order mark at the start of the text
 // is skipped when reading and kept when writing.
 namespace ini {
-std::string readValue(std::string_view content, std::string_view section, std::string_view key,
-                      std::string_view def);
+std::string readValue(std::string_view content, std::string_view section, std::string_view key, std::string_view def);
 // A value that a read would change (blanks at either end, a CR at the end,
 // or a double quote at both ends) is written inside double quotes, so every
 // written value without a line feed reads back as it was; any other value is

@@ -25,15 +25,15 @@ const QRgb kCard = qRgb(189, 189, 189);
 const QRgb kTeal = qRgb(0, 123, 123);
 const QRgb kDarkRed = qRgb(128, 0, 0);
 
-const QRect kStrip(9, 9, 26, 199);    // x 9..34, y 9..207
-const QRect kPhoto(35, 9, 116, 151);  // x 35..150, y 9..159
-const QRect kBox(35, 160, 262, 48);   // x 35..296, y 160..207
+const QRect kStrip(9, 9, 26, 199);   // x 9..34, y 9..207
+const QRect kPhoto(35, 9, 116, 151); // x 35..150, y 9..159
+const QRect kBox(35, 160, 262, 48);  // x 35..296, y 160..207
 constexpr PixelBox kTitleInk{167, 28, 285, 46};
 
 // The raised frame: two-pixel bands, light along the top and left edges,
 // dark along the bottom and right, meeting on the diagonals. Drawn in the
 // image's own pixels, so at k pixels to a picture pixel the bands are 2k wide.
-void drawBevel(QImage* image, int k)
+void drawBevel(QImage *image, int k)
 {
     static constexpr int light[] = {255, 234, 212};
     static constexpr int dark[] = {48, 96, 140};
@@ -53,7 +53,7 @@ void drawBevel(QImage* image, int k)
 }
 
 // The maker's name down the strip, one italic capital under another.
-bool drawStrip(QImage* image, int k, QString* error)
+bool drawStrip(QImage *image, int k, QString *error)
 {
     QPainter p(image);
     if (k != 1)
@@ -91,7 +91,7 @@ bool drawStrip(QImage* image, int k, QString* error)
     return true;
 }
 
-bool drawTitle(QImage* image, int k, QString* error)
+bool drawTitle(QImage *image, int k, QString *error)
 {
     QFont font;
     if (!serifFont(true, false, &font, error))
@@ -151,9 +151,9 @@ QPainterPath personShape()
 {
     QPainterPath body;
     body.setFillRule(Qt::WindingFill);
-    body.addEllipse(QPointF(37.0, 78.6), 4.5, 4.9);                          // head
-    body.addEllipse(QPointF(36.0, 76.4), 4.2, 3.2);                          // hair
-    body.addPath(stroke({{37.2, 82.5}, {37.4, 86.5}}, 3.6));                 // neck
+    body.addEllipse(QPointF(37.0, 78.6), 4.5, 4.9);          // head
+    body.addEllipse(QPointF(36.0, 76.4), 4.2, 3.2);          // hair
+    body.addPath(stroke({{37.2, 82.5}, {37.4, 86.5}}, 3.6)); // neck
     QPainterPath torso;
     torso.moveTo(31.0, 86.8);
     torso.cubicTo(35.0, 85.4, 40.0, 85.2, 43.6, 86.4);
@@ -161,12 +161,12 @@ QPainterPath personShape()
     torso.lineTo(32.4, 104.5);
     torso.closeSubpath();
     body.addPath(torso);
-    body.addPath(stroke({{41.6, 88.0}, {47.6, 81.2}, {51.4, 72.6}}, 3.8));  // throwing arm, up and forward
+    body.addPath(stroke({{41.6, 88.0}, {47.6, 81.2}, {51.4, 72.6}}, 3.8)); // throwing arm, up and forward
     body.addEllipse(QPointF(51.8, 71.4), 2.0, 2.2);
-    body.addPath(stroke({{33.0, 88.4}, {29.0, 95.8}, {27.2, 102.8}}, 3.6));  // the other arm swings back
+    body.addPath(stroke({{33.0, 88.4}, {29.0, 95.8}, {27.2, 102.8}}, 3.6)); // the other arm swings back
     body.addEllipse(QPointF(27.0, 103.6), 1.9, 2.0);
-    body.addPath(stroke({{35.0, 103.0}, {31.8, 117.4}, {28.6, 130.6}}, 5.0));  // back leg
-    body.addPath(stroke({{39.6, 103.0}, {42.4, 117.4}, {44.0, 130.8}}, 5.0));  // front leg
+    body.addPath(stroke({{35.0, 103.0}, {31.8, 117.4}, {28.6, 130.6}}, 5.0)); // back leg
+    body.addPath(stroke({{39.6, 103.0}, {42.4, 117.4}, {44.0, 130.8}}, 5.0)); // front leg
     body.addEllipse(QPointF(29.6, 132.0), 3.6, 1.6);
     body.addEllipse(QPointF(45.6, 132.2), 3.6, 1.6);
     return body.simplified();
@@ -183,10 +183,10 @@ QPainterPath dogShape()
     QPainterPath trunk;
     trunk.addEllipse(QPointF(0, 0), 10.5, 4.6);
     dog.addPath(tilt.map(trunk));
-    dog.addEllipse(QPointF(87.5, 117.5), 5.0, 5.2);                  // chest
-    dog.addPath(stroke({{88.5, 115.5}, {92.5, 111.5}}, 4.6));          // neck
-    dog.addEllipse(QPointF(94.5, 110.8), 3.9, 3.2);                  // head
-    dog.addEllipse(QPointF(98.6, 112.2), 2.7, 1.6);                  // muzzle
+    dog.addEllipse(QPointF(87.5, 117.5), 5.0, 5.2);           // chest
+    dog.addPath(stroke({{88.5, 115.5}, {92.5, 111.5}}, 4.6)); // neck
+    dog.addEllipse(QPointF(94.5, 110.8), 3.9, 3.2);           // head
+    dog.addEllipse(QPointF(98.6, 112.2), 2.7, 1.6);           // muzzle
     QPainterPath ear;
     ear.moveTo(91.8, 108.6);
     ear.lineTo(93.0, 105.0);
@@ -200,15 +200,15 @@ QPainterPath dogShape()
     tailStroke.setWidth(2.0);
     tailStroke.setCapStyle(Qt::RoundCap);
     dog.addPath(tailStroke.createStroke(tail));
-    dog.addPath(stroke({{89.0, 121.0}, {94.5, 126.0}, {98.0, 127.0}}, 2.3));   // forelegs reaching
+    dog.addPath(stroke({{89.0, 121.0}, {94.5, 126.0}, {98.0, 127.0}}, 2.3)); // forelegs reaching
     dog.addPath(stroke({{86.5, 122.0}, {90.5, 128.0}, {93.5, 130.5}}, 2.3));
-    dog.addPath(stroke({{73.5, 121.5}, {68.0, 126.0}, {63.5, 126.8}}, 2.5));   // hind legs pushing off
+    dog.addPath(stroke({{73.5, 121.5}, {68.0, 126.0}, {63.5, 126.8}}, 2.5)); // hind legs pushing off
     dog.addPath(stroke({{76.0, 122.5}, {73.0, 128.5}, {70.0, 131.2}}, 2.5));
     return dog.simplified();
 }
 
 // Lays a figure's outline on the ground towards the lower right, away from the Sun.
-QPainterPath shadowOf(const QPainterPath& figure, double groundY)
+QPainterPath shadowOf(const QPainterPath &figure, double groundY)
 {
     const QTransform lay(1.0, 0.0, -0.75, -0.16, 0.75 * groundY, 1.16 * groundY);
     return lay.map(figure);
@@ -235,7 +235,7 @@ QImage drawPhoto(int k)
     struct Cloud {
         double x, y, rx, ry, a;
     };
-    for (const Cloud& c : {Cloud{22, 20, 30, 7, 0.55}, Cloud{78, 30, 38, 8, 0.45}, Cloud{104, 12, 24, 5, 0.4},
+    for (const Cloud &c : {Cloud{22, 20, 30, 7, 0.55}, Cloud{78, 30, 38, 8, 0.45}, Cloud{104, 12, 24, 5, 0.4},
                            Cloud{50, 44, 44, 5, 0.35}}) {
         QRadialGradient g(QPointF(0, 0), 1.0);
         g.setColorAt(0, grey(238, c.a));
@@ -366,7 +366,7 @@ QImage drawPhoto(int k)
 // 256 exact colours: the strip's teal shading into black (its letters), the
 // title's dark red shading into the card grey, and 224 greys that include
 // every grey the card and its frames use.
-constexpr std::size_t kRampEntries = 32;  // the two ramps open the palette
+constexpr std::size_t kRampEntries = 32; // the two ramps open the palette
 
 std::vector<QRgb> aboutPalette()
 {
@@ -391,7 +391,7 @@ std::vector<QRgb> aboutPalette()
 
 // Greys map to greys, so the photograph stays grey; every other colour is a
 // blend of the teal or the dark red and maps onto its two ramps.
-int nearest(const std::vector<QRgb>& palette, QRgb c)
+int nearest(const std::vector<QRgb> &palette, QRgb c)
 {
     const auto isGrey = [](QRgb v) { return qRed(v) == qGreen(v) && qGreen(v) == qBlue(v); };
     const bool grey = isGrey(c);
@@ -411,9 +411,9 @@ int nearest(const std::vector<QRgb>& palette, QRgb c)
     return best;
 }
 
-}  // namespace
+} // namespace
 
-bool drawAboutPicture(QImage* out, QString* error, int k)
+bool drawAboutPicture(QImage *out, QString *error, int k)
 {
     QImage image(kWidth * k, kHeight * k, QImage::Format_RGB32);
     image.fill(kCard);
@@ -426,7 +426,7 @@ bool drawAboutPicture(QImage* out, QString* error, int k)
         if (k != 1)
             p.scale(k, k);
         // One-pixel lines filled, not stroked, so they stay whole at any k.
-        auto frame = [&](const QRect& f, int topLeft, int bottomRight) {
+        auto frame = [&](const QRect &f, int topLeft, int bottomRight) {
             p.fillRect(QRect(f.topLeft(), QSize(f.width(), 1)), grey(topLeft));
             p.fillRect(QRect(f.topLeft(), QSize(1, f.height())), grey(topLeft));
             p.fillRect(QRect(f.bottomLeft(), QSize(f.width(), 1)), grey(bottomRight));
@@ -461,7 +461,7 @@ bool drawAboutPicture(QImage* out, QString* error, int k)
     return true;
 }
 
-bool writeGif(const QImage& image, const QString& path, QString* error)
+bool writeGif(const QImage &image, const QString &path, QString *error)
 {
     if (image.format() != QImage::Format_Indexed8 || image.colorCount() != 256) {
         *error = QStringLiteral("a GIF needs a 256-colour indexed image");
@@ -475,18 +475,18 @@ bool writeGif(const QImage& image, const QString& path, QString* error)
     }
     // giflib writes into memory; its own file opening would leave the file private (0600).
     QByteArray bytes;
-    const OutputFunc append = [](GifFileType* gif, const GifByteType* data, int size) {
-        static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), size);
+    const OutputFunc append = [](GifFileType *gif, const GifByteType *data, int size) {
+        static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), size);
         return size;
     };
     int status = 0;
-    GifFileType* gif = EGifOpen(&bytes, append, &status);
+    GifFileType *gif = EGifOpen(&bytes, append, &status);
     if (!gif) {
         *error = QStringLiteral("giflib: %1").arg(QString::fromLatin1(GifErrorString(status)));
         return false;
     }
     EGifSetGifVersion(gif, true);
-    ColorMapObject* map = GifMakeMapObject(256, colours.data());
+    ColorMapObject *map = GifMakeMapObject(256, colours.data());
     bool ok = map && EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, map) == GIF_OK &&
               EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(static_cast<std::size_t>(image.width()));
@@ -508,4 +508,4 @@ bool writeGif(const QImage& image, const QString& path, QString* error)
     return true;
 }
 
-}  // namespace assets
+} // namespace assets

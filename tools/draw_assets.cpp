@@ -17,7 +17,7 @@ namespace {
 using namespace assets;
 
 // The frame markers before the first scan: Qt must write baseline (SOF0).
-bool isBaselineJpeg(const QByteArray& data)
+bool isBaselineJpeg(const QByteArray &data)
 {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data.at(i)); };
     if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
@@ -37,19 +37,18 @@ bool isBaselineJpeg(const QByteArray& data)
     return baseline;
 }
 
-bool sameImages(const QImage& a, const QImage& b)
+bool sameImages(const QImage &a, const QImage &b)
 {
-    return a.size() == b.size() &&
-           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
 // The file name of a picture drawn at `scale` pixels to each of its own.
-QString scaledName(const QString& base, const QString& suffix, int scale)
+QString scaledName(const QString &base, const QString &suffix, int scale)
 {
     return scale == 1 ? base + suffix : QStringLiteral("%1@%2x%3").arg(base).arg(scale).arg(suffix);
 }
 
-bool writeMain(const QDir& dir, QString* error, int scale = 1)
+bool writeMain(const QDir &dir, QString *error, int scale = 1)
 {
     QImage picture;
     if (!drawMainPicture(&picture, error, scale))
@@ -71,7 +70,7 @@ bool writeMain(const QDir& dir, QString* error, int scale = 1)
     return checkMainPicture(QImage(path), error, scale);
 }
 
-bool writeAbout(const QDir& dir, QString* error, int scale = 1)
+bool writeAbout(const QDir &dir, QString *error, int scale = 1)
 {
     QImage picture;
     if (!drawAboutPicture(&picture, error, scale))
@@ -87,7 +86,7 @@ bool writeAbout(const QDir& dir, QString* error, int scale = 1)
     return true;
 }
 
-bool writeIcon(const QDir& dir, QString* error)
+bool writeIcon(const QDir &dir, QString *error)
 {
     const QImage icon = drawIcon();
     const QString png = dir.filePath(QStringLiteral("icon.png"));
@@ -120,9 +119,9 @@ bool writeIcon(const QDir& dir, QString* error)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -136,8 +135,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QString error;
-    if (!writeMain(dir, &error) || !writeAbout(dir, &error) || !writeIcon(dir, &error) ||
-        !writeMain(dir, &error, 2) || !writeAbout(dir, &error, 2)) {
+    if (!writeMain(dir, &error) || !writeAbout(dir, &error) || !writeIcon(dir, &error) || !writeMain(dir, &error, 2) ||
+        !writeAbout(dir, &error, 2)) {
         std::fprintf(stderr, "draw_assets: %s\n", qPrintable(error));
         return 1;
     }

@@ -17,18 +17,18 @@ namespace {
 
 constexpr int kWidth = 500;
 constexpr int kHeight = 400;
-constexpr int kBandTop = 388;     // the yellow-orange band along the bottom edge
-constexpr int kSkyBottom = 385;   // stars stop a little above the band
+constexpr int kBandTop = 388;   // the yellow-orange band along the bottom edge
+constexpr int kSkyBottom = 385; // stars stop a little above the band
 
 // Names and the boxes the window lays its weight fields over (picture pixels,
 // inclusive). Name ink must stay inside the name box, none may reach a field.
 struct NameSlot {
-    const char* name;
+    const char *name;
     PixelBox nameBox;
     PixelBox fieldBox;
 };
 
-PixelBox pixelBox(const plenora::PixelRect& r)
+PixelBox pixelBox(const plenora::PixelRect &r)
 {
     return {r.x0, r.y0, r.x1, r.y1};
 }
@@ -36,7 +36,7 @@ PixelBox pixelBox(const plenora::PixelRect& r)
 // The window's table, so a name is drawn where the window leaves it room.
 const std::array<NameSlot, 11> kSlots = [] {
     std::array<NameSlot, 11> table{};
-    for (const plenora::FieldBox& box : plenora::FieldBoxes)
+    for (const plenora::FieldBox &box : plenora::FieldBoxes)
         table.at(static_cast<std::size_t>(box.tag - 1)) = {plenora::bodyByTag(box.tag).name.data(), pixelBox(box.name),
                                                            pixelBox(box.field())};
     return table;
@@ -66,17 +66,16 @@ public:
     explicit Canvas(int scale)
         : scale_(scale), width_(kWidth * scale), height_(kHeight * scale),
           pixels_(static_cast<std::size_t>(width_) * height_)
-    {
-    }
+    {}
     int scale() const { return scale_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    Rgb& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    Rgb &at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     QImage toImage() const
     {
         QImage image(width_, height_, QImage::Format_RGB32);
         for (int y = 0; y < height_; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < width_; ++x)
                 row[x] = toQRgb(pixels_[static_cast<std::size_t>(y) * width_ + x]);
         }
@@ -144,7 +143,7 @@ Rgb sunDisc(double x, double y, double d)
         double x, y, r;
     };
     static constexpr std::array<Spot, 3> spots{{{34, 44, 2.6}, {40, 47, 1.6}, {70, 18, 1.8}}};
-    for (const Spot& s : spots) {
+    for (const Spot &s : spots) {
         const double ds = std::hypot(x - s.x, y - s.y) / s.r;
         c = scale(c, 1.0 - 0.22 * (1.0 - smoothstep(0.7, 1.4, ds)) - 0.3 * (1.0 - smoothstep(0.2, 0.55, ds)));
     }
@@ -169,7 +168,7 @@ Rgb coronaColour(double d)
 }
 
 // Draws the Sun; returns false if any of it lands past the allowed corner.
-bool drawSun(Canvas& canvas, QString* error)
+bool drawSun(Canvas &canvas, QString *error)
 {
     const int k = canvas.scale();
     for (int y = 0; y < canvas.height(); ++y) {
@@ -182,7 +181,7 @@ bool drawSun(Canvas& canvas, QString* error)
                 *error = QStringLiteral("the Sun reaches pixel (%1,%2)").arg(x).arg(y);
                 return false;
             }
-            Rgb& px = canvas.at(x, y);
+            Rgb &px = canvas.at(x, y);
             if (std::abs(d - kSunRadius) > 1.5) {
                 if (d < kSunRadius)
                     px = sunDisc(cx, cy, d);
@@ -196,7 +195,8 @@ bool drawSun(Canvas& canvas, QString* error)
                 for (int sx = 0; sx < 4; ++sx) {
                     const double qx = (x + (sx + 0.5) / 4.0) / k, qy = (y + (sy + 0.5) / 4.0) / k;
                     const double dq = std::hypot(qx - kSunX, qy - kSunY);
-                    const Rgb c = dq < kSunRadius ? sunDisc(qx, qy, dq) : mix(px, coronaColour(dq), coronaAlpha(qx, qy, dq));
+                    const Rgb c =
+                        dq < kSunRadius ? sunDisc(qx, qy, dq) : mix(px, coronaColour(dq), coronaAlpha(qx, qy, dq));
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                 }
             }
@@ -215,14 +215,29 @@ const std::array<Body, 10> kBodies{{
     {"Moon", 193, 48, 9, 0, moonSurface, false, {}, {}, 0},
     {"Mars", 328, 104, 9, -12, marsSurface, false, {40, 20, 10}, {}, 0},
     {"Jupiter", 401, 70, 19, -3, jupiterSurface, true, {}, {{{1.62, 1.62, 0.16, {222, 204, 172}, 0.75}}}, 1},
-    {"Saturn", 290, 285, 15, -20, saturnSurface, true, {},
+    {"Saturn",
+     290,
+     285,
+     15,
+     -20,
+     saturnSurface,
+     true,
+     {},
      {{{1.24, 1.52, 0.3, {150, 134, 104}, 0.35},
        {1.52, 1.95, 0.3, {232, 212, 166}, 0.85},
        {2.03, 2.28, 0.3, {210, 190, 148}, 0.7},
        {2.28, 2.31, 0.3, {160, 146, 116}, 0.5}}},
      4},
-    {"Uranus", 355, 230, 11, 90, uranusSurface, true, {30, 60, 70},
-     {{{1.85, 1.85, 0.22, {196, 228, 236}, 0.8}, {1.62, 1.62, 0.22, {150, 190, 200}, 0.4}}}, 2},
+    {"Uranus",
+     355,
+     230,
+     11,
+     90,
+     uranusSurface,
+     true,
+     {30, 60, 70},
+     {{{1.85, 1.85, 0.22, {196, 228, 236}, 0.8}, {1.62, 1.62, 0.22, {150, 190, 200}, 0.4}}},
+     2},
     {"Neptune", 405, 185, 12, 0, neptuneSurface, true, {30, 50, 120}, {}, 0},
     {"Pluto", 462, 146, 5, 0, plutoSurface, false, {}, {}, 0},
 }};
@@ -231,8 +246,8 @@ const std::array<Body, 10> kBodies{{
 
 bool nearBox(double x, double y, double margin)
 {
-    for (const NameSlot& s : kSlots) {
-        for (const PixelBox& box : {s.nameBox, s.fieldBox}) {
+    for (const NameSlot &s : kSlots) {
+        for (const PixelBox &box : {s.nameBox, s.fieldBox}) {
             if (x > box.x0 - margin && x < box.x1 + 1 + margin && y > box.y0 - margin && y < box.y1 + 1 + margin)
                 return true;
         }
@@ -246,7 +261,7 @@ bool starAllowed(double x, double y, double spread)
         return false;
     if (std::hypot(x - kSunX, y - kSunY) < kGlowRadius + spread + 2)
         return false;
-    for (const Body& b : kBodies) {
+    for (const Body &b : kBodies) {
         if (std::hypot(x - b.x, y - b.y) < reach(b) + spread + 1)
             return false;
     }
@@ -259,7 +274,7 @@ bool inTitleCorner(double x, double y, double margin)
 }
 
 // x, y and sigma in picture pixels.
-void splat(Canvas& canvas, double x, double y, Rgb colour, double peak, double sigma)
+void splat(Canvas &canvas, double x, double y, Rgb colour, double peak, double sigma)
 {
     const int k = canvas.scale();
     x *= k;
@@ -272,7 +287,7 @@ void splat(Canvas& canvas, double x, double y, Rgb colour, double peak, double s
                 continue;
             const double d2 = sq(px + 0.5 - x) + sq(py + 0.5 - y);
             const double k = peak * std::exp(-d2 / (2 * sigma * sigma));
-            Rgb& c = canvas.at(px, py);
+            Rgb &c = canvas.at(px, py);
             c = {c.r + colour.r * k, c.g + colour.g * k, c.b + colour.b * k};
         }
     }
@@ -289,7 +304,7 @@ Rgb starTint(double u)
     return {255, 212, 168};
 }
 
-void drawStars(Canvas& canvas)
+void drawStars(Canvas &canvas)
 {
     Rng rng(0x5eedcafeU);
     // The field: mostly faint stars, a few bright ones with a halo and spikes.
@@ -333,12 +348,12 @@ void drawStars(Canvas& canvas)
 
 // Each name is drawn on its own layer first, so the check sees only text:
 // no near-white ink outside its box, none at all in any field box.
-bool drawNames(QImage* image, int k, QString* error)
+bool drawNames(QImage *image, int k, QString *error)
 {
     QFont font;
     if (!serifFont(true, false, &font, error))
         return false;
-    for (const NameSlot& slot : kSlots) {
+    for (const NameSlot &slot : kSlots) {
         QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
         if (k != 1)
             path = QTransform::fromScale(k, k).map(path);
@@ -351,15 +366,17 @@ bool drawNames(QImage* image, int k, QString* error)
         }
         int inked = 0, left = layer.width(), right = -1;
         for (int y = 0; y < layer.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+            const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
             for (int x = 0; x < layer.width(); ++x) {
                 const int a = qAlpha(row[x]);
                 if (a == 0)
                     continue;
-                for (const NameSlot& other : kSlots) {
+                for (const NameSlot &other : kSlots) {
                     if (other.fieldBox.contains(x / k, y / k)) {
                         *error = QStringLiteral("%1: ink in the %2 field at (%3,%4)")
-                                     .arg(slot.name, other.name).arg(x).arg(y);
+                                     .arg(slot.name, other.name)
+                                     .arg(x)
+                                     .arg(y);
                         return false;
                     }
                 }
@@ -384,13 +401,13 @@ bool drawNames(QImage* image, int k, QString* error)
     return true;
 }
 
-void drawBand(QImage* image, int k)
+void drawBand(QImage *image, int k)
 {
     for (int y = kBandTop * k; y < kHeight * k; ++y) {
         // From the first row's centre to the last one's, in picture pixels.
         const double t = ((y + 0.5) / k - 0.5 - kBandTop) / (kHeight - 1 - kBandTop);
         const QRgb c = toQRgb(mix({255, 194, 22}, {242, 150, 12}, t));
-        auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(image->scanLine(y));
         std::fill(row, row + image->width(), c);
     }
 }
@@ -402,17 +419,17 @@ bool sunColoured(QRgb c)
 
 bool inAnyNameBox(int x, int y)
 {
-    return std::any_of(kSlots.begin(), kSlots.end(), [&](const NameSlot& s) { return s.nameBox.contains(x, y); });
+    return std::any_of(kSlots.begin(), kSlots.end(), [&](const NameSlot &s) { return s.nameBox.contains(x, y); });
 }
 
-}  // namespace
+} // namespace
 
-bool drawMainPicture(QImage* out, QString* error, int scale)
+bool drawMainPicture(QImage *out, QString *error, int scale)
 {
-    for (const Body& b : kBodies) {
+    for (const Body &b : kBodies) {
         const QRectF bounds = bodyBounds(b);
-        for (const NameSlot& s : kSlots) {
-            for (const PixelBox& box : {s.nameBox, s.fieldBox}) {
+        for (const NameSlot &s : kSlots) {
+            for (const PixelBox &box : {s.nameBox, s.fieldBox}) {
                 if (bounds.intersects(QRectF(box.x0, box.y0, box.width(), box.height()))) {
                     *error = QStringLiteral("%1 overlaps the %2 boxes").arg(b.name, s.name);
                     return false;
@@ -429,7 +446,7 @@ bool drawMainPicture(QImage* out, QString* error, int scale)
         return false;
     drawStars(canvas);
     QImage image = canvas.toImage();
-    for (const Body& b : kBodies) {
+    for (const Body &b : kBodies) {
         drawRingHalf(&image, b, false, scale);
         drawBall(&image, b, QPointF(kSunX, kSunY), scale);
         drawRingHalf(&image, b, true, scale);
@@ -442,7 +459,7 @@ bool drawMainPicture(QImage* out, QString* error, int scale)
 }
 
 // The checks the committed picture must pass after JPEG compression.
-bool checkMainPicture(const QImage& decoded, QString* error, int k)
+bool checkMainPicture(const QImage &decoded, QString *error, int k)
 {
     const QImage img = decoded.convertToFormat(QImage::Format_RGB32);
     if (img.size() != QSize(kWidth * k, kHeight * k)) {
@@ -453,7 +470,7 @@ bool checkMainPicture(const QImage& decoded, QString* error, int k)
         const QRgb c = img.pixel(x, y);
         return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
     };
-    for (const NameSlot& s : kSlots) {
+    for (const NameSlot &s : kSlots) {
         int inName = 0, inField = 0;
         for (int y = s.nameBox.y0 * k; y < (s.nameBox.y1 + 1) * k; ++y)
             for (int x = s.nameBox.x0 * k; x < (s.nameBox.x1 + 1) * k; ++x)
@@ -463,7 +480,9 @@ bool checkMainPicture(const QImage& decoded, QString* error, int k)
                 inField += nearWhite(x, y);
         if (inName < 20 || inField > 0) {
             *error = QStringLiteral("%1: %2 white pixels in the name box, %3 in the field box")
-                         .arg(s.name).arg(inName).arg(inField);
+                         .arg(s.name)
+                         .arg(inName)
+                         .arg(inField);
             return false;
         }
     }
@@ -489,4 +508,4 @@ bool checkMainPicture(const QImage& decoded, QString* error, int k)
     return true;
 }
 
-}  // namespace assets
+} // namespace assets

@@ -61,7 +61,7 @@ double fade(double t)
     return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
 }
 
-}  // namespace
+} // namespace
 
 double valueNoise(double x, double y, double z, std::uint32_t seed)
 {
@@ -91,7 +91,7 @@ double fbm(double x, double y, double z, int octaves, std::uint32_t seed)
     return sum / total;
 }
 
-bool serifFont(bool bold, bool italic, QFont* font, QString* error)
+bool serifFont(bool bold, bool italic, QFont *font, QString *error)
 {
     QFont f(QStringLiteral("Liberation Serif"));
     f.setPixelSize(100);
@@ -108,7 +108,7 @@ bool serifFont(bool bold, bool italic, QFont* font, QString* error)
     return true;
 }
 
-QPainterPath fitText(const QString& text, const QFont& font, const QRectF& area, double maxStretch)
+QPainterPath fitText(const QString &text, const QFont &font, const QRectF &area, double maxStretch)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -124,7 +124,7 @@ QPainterPath fitText(const QString& text, const QFont& font, const QRectF& area,
     return t.map(path);
 }
 
-QRect inkBounds(const QPainterPath& path, QSize canvas, int threshold)
+QRect inkBounds(const QPainterPath &path, QSize canvas, int threshold)
 {
     QImage layer(canvas, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -135,7 +135,7 @@ QRect inkBounds(const QPainterPath& path, QSize canvas, int threshold)
     }
     QRect bounds;
     for (int y = 0; y < layer.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
             if (qAlpha(row[x]) > threshold)
                 bounds |= QRect(x, y, 1, 1);
@@ -144,4 +144,4 @@ QRect inkBounds(const QPainterPath& path, QSize canvas, int threshold)
     return bounds;
 }
 
-}  // namespace assets
+} // namespace assets

@@ -16,7 +16,7 @@ namespace assets {
 class Rng {
 public:
     explicit Rng(std::uint32_t seed) : engine_(seed) {}
-    double unit() { return static_cast<double>(engine_()) / 4294967296.0; }  // [0, 1)
+    double unit() { return static_cast<double>(engine_()) / 4294967296.0; } // [0, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
 private:
@@ -52,23 +52,23 @@ struct PixelBox {
 
 // Liberation Serif at a 100 px reference size; false if the font is missing,
 // since a substitute would change every picture.
-bool serifFont(bool bold, bool italic, QFont* font, QString* error);
+bool serifFont(bool bold, bool italic, QFont *font, QString *error);
 
 // The outline of text scaled and centred so its ink fits `area`, then widened
 // by at most maxStretch to fill the area's width.
-QPainterPath fitText(const QString& text, const QFont& font, const QRectF& area, double maxStretch);
+QPainterPath fitText(const QString &text, const QFont &font, const QRectF &area, double maxStretch);
 
 // Where anti-aliased pixels of the drawn path reach: alpha > threshold.
-QRect inkBounds(const QPainterPath& path, QSize canvas, int threshold);
+QRect inkBounds(const QPainterPath &path, QSize canvas, int threshold);
 
 // `scale` draws a picture again at that many pixels to each of its own.
-bool drawMainPicture(QImage* out, QString* error, int scale = 1);
-bool checkMainPicture(const QImage& decoded, QString* error, int scale = 1);
-bool drawAboutPicture(QImage* out, QString* error, int scale = 1);
-bool writeGif(const QImage& image, const QString& path, QString* error);
+bool drawMainPicture(QImage *out, QString *error, int scale = 1);
+bool checkMainPicture(const QImage &decoded, QString *error, int scale = 1);
+bool drawAboutPicture(QImage *out, QString *error, int scale = 1);
+bool writeGif(const QImage &image, const QString &path, QString *error);
 QImage drawIcon();
 // The same icon drawn for another size of the desktop's icon theme.
 QImage drawIconAtSize(int size);
-bool writeIco(const QImage& indexedIcon, const QString& path, QString* error);
+bool writeIco(const QImage &indexedIcon, const QString &path, QString *error);
 
-}  // namespace assets
+} // namespace assets

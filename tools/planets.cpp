@@ -15,7 +15,7 @@ double sq(double v)
     return v * v;
 }
 
-}  // namespace
+} // namespace
 
 Albedo mercurySurface(double x, double y, double z)
 {
@@ -60,11 +60,12 @@ Albedo moonSurface(double x, double y, double z)
     struct Crater {
         double x, y, r;
     };
-    static constexpr std::array<Crater, 5> craters{{{-0.35, -0.4, 0.2}, {0.3, 0.35, 0.16}, {0.05, -0.1, 0.12},
-                                                    {-0.55, 0.3, 0.14}, {0.5, -0.25, 0.11}}};
-    for (const Crater& k : craters) {
+    static constexpr std::array<Crater, 5> craters{
+        {{-0.35, -0.4, 0.2}, {0.3, 0.35, 0.16}, {0.05, -0.1, 0.12}, {-0.55, 0.3, 0.14}, {0.5, -0.25, 0.11}}};
+    for (const Crater &k : craters) {
         const double d = std::hypot(x - k.x, y - k.y) / k.r;
-        c = scale(c, 1.0 - 0.16 * (1.0 - smoothstep(0.6, 0.95, d)) + 0.1 * smoothstep(0.8, 1.0, d) * (1.0 - smoothstep(1.0, 1.25, d)));
+        c = scale(c, 1.0 - 0.16 * (1.0 - smoothstep(0.6, 0.95, d)) +
+                         0.1 * smoothstep(0.8, 1.0, d) * (1.0 - smoothstep(1.0, 1.25, d)));
     }
     return {c};
 }
@@ -121,7 +122,7 @@ Albedo plutoSurface(double x, double y, double z)
     return {mix(c, {238, 228, 210}, 0.85 * (1.0 - smoothstep(0.7, 1.0, heart)))};
 }
 
-double reach(const Body& b)
+double reach(const Body &b)
 {
     double outer = 1.0;
     for (int i = 0; i < b.ringCount; ++i)
@@ -129,12 +130,12 @@ double reach(const Body& b)
     return b.r * outer + 1.5;
 }
 
-QRectF bodyBounds(const Body& b)
+QRectF bodyBounds(const Body &b)
 {
     double halfW = b.r, halfH = b.r;
     const double a = b.tilt * std::numbers::pi / 180.0;
     for (int i = 0; i < b.ringCount; ++i) {
-        const Ring& ring = b.rings[static_cast<std::size_t>(i)];
+        const Ring &ring = b.rings[static_cast<std::size_t>(i)];
         const double ra = ring.outer * b.r, rb = ra * ring.flat;
         halfW = std::max(halfW, std::hypot(ra * std::cos(a), rb * std::sin(a)));
         halfH = std::max(halfH, std::hypot(ra * std::sin(a), rb * std::cos(a)));
@@ -142,7 +143,7 @@ QRectF bodyBounds(const Body& b)
     return QRectF(b.x - halfW - 1, b.y - halfH - 1, 2 * halfW + 2, 2 * halfH + 2);
 }
 
-void drawRingHalf(QImage* image, const Body& b, bool front, int density)
+void drawRingHalf(QImage *image, const Body &b, bool front, int density)
 {
     QPainter p(image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -153,7 +154,7 @@ void drawRingHalf(QImage* image, const Body& b, bool front, int density)
     // Seen from a little above the ring plane, the far half lies above the ball.
     p.setClipRect(QRectF(-200, front ? 0 : -200, 400, 200));
     for (int i = 0; i < b.ringCount; ++i) {
-        const Ring& ring = b.rings[static_cast<std::size_t>(i)];
+        const Ring &ring = b.rings[static_cast<std::size_t>(i)];
         QColor colour = QColor::fromRgb(toQRgb(ring.colour));
         colour.setAlphaF(static_cast<float>(ring.alpha));
         if (ring.inner == ring.outer) {
@@ -171,7 +172,7 @@ void drawRingHalf(QImage* image, const Body& b, bool front, int density)
 }
 
 // 4 x 4 samples a pixel give the limb a clean edge.
-void drawBall(QImage* image, const Body& picturePlace, QPointF sun, int density)
+void drawBall(QImage *image, const Body &picturePlace, QPointF sun, int density)
 {
     // Rendered pixel by pixel, so in the image's own pixels.
     Body b = picturePlace;
@@ -184,12 +185,12 @@ void drawBall(QImage* image, const Body& picturePlace, QPointF sun, int density)
     lx = lx / len * 0.78;
     ly = ly / len * 0.78;
     const double lz = 0.62;
-    const double hx = lx, hy = ly, hz = lz + 1.0, hl = std::hypot(hx, hy, hz);  // half vector for glints
+    const double hx = lx, hy = ly, hz = lz + 1.0, hl = std::hypot(hx, hy, hz); // half vector for glints
     const double a = b.tilt * std::numbers::pi / 180.0;
     const double ca = std::cos(a), sa = std::sin(a);
     constexpr int n = 4;
     for (int y = static_cast<int>(std::floor(b.y - b.r)) - 1; y <= static_cast<int>(std::ceil(b.y + b.r)); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(image->scanLine(y));
         for (int x = static_cast<int>(std::floor(b.x - b.r)) - 1; x <= static_cast<int>(std::ceil(b.x + b.r)); ++x) {
             Rgb sum;
             int hits = 0;
@@ -226,4 +227,4 @@ void drawBall(QImage* image, const Body& picturePlace, QPointF sun, int density)
     }
 }
 
-}  // namespace assets
+} // namespace assets

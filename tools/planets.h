@@ -11,7 +11,7 @@ namespace assets {
 
 struct Albedo {
     Rgb colour;
-    double gloss = 0;  // strength of the Sun's reflection (Earth's oceans)
+    double gloss = 0; // strength of the Sun's reflection (Earth's oceans)
 };
 
 // Surfaces take a point on the unit sphere in the body's frame: x along its
@@ -21,19 +21,19 @@ using Surface = Albedo (*)(double x, double y, double z);
 // A ring around a body, in the ring plane's frame scaled by the body's radius;
 // `flat` is how much the ellipse is squashed by the view angle.
 struct Ring {
-    double inner, outer;  // inner == outer: a thin line
+    double inner, outer; // inner == outer: a thin line
     double flat;
     Rgb colour;
     double alpha;
 };
 
 struct Body {
-    const char* name;
+    const char *name;
     double x, y, r;
-    double tilt;  // degrees, clockwise in the picture: the equator's (and ring's) slope
+    double tilt; // degrees, clockwise in the picture: the equator's (and ring's) slope
     Surface surface;
-    bool gasGiant;  // gas giants darken towards the limb
-    Rgb haze;       // a thin lit atmosphere along the limb; black for none
+    bool gasGiant; // gas giants darken towards the limb
+    Rgb haze;      // a thin lit atmosphere along the limb; black for none
     std::array<Ring, 4> rings;
     int ringCount;
 };
@@ -50,13 +50,13 @@ Albedo neptuneSurface(double x, double y, double z);
 Albedo plutoSurface(double x, double y, double z);
 
 // How far a body and its rings reach from its centre.
-double reach(const Body& b);
+double reach(const Body &b);
 // The rectangle a body and its rings cover.
-QRectF bodyBounds(const Body& b);
+QRectF bodyBounds(const Body &b);
 // Rings are drawn in two halves: the far one before the ball, the near one after.
 // `density` is the image's pixels to a picture pixel; b and sun are in picture pixels.
-void drawRingHalf(QImage* image, const Body& b, bool front, int density = 1);
+void drawRingHalf(QImage *image, const Body &b, bool front, int density = 1);
 // Renders the ball lit from the direction of `sun`.
-void drawBall(QImage* image, const Body& b, QPointF sun, int density = 1);
+void drawBall(QImage *image, const Body &b, QPointF sun, int density = 1);
 
-}  // namespace assets
+} // namespace assets

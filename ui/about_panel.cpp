@@ -60,8 +60,8 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     credits_->setTransparent(false);
 
     makerLink_ = new LinkLabel(QStringLiteral("Kestrova"), this);
-    place(makerLink_, QStringLiteral("makerLink"),
-          layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true), {198, 64});
+    place(makerLink_, QStringLiteral("makerLink"), layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true),
+          {198, 64});
     makerLink_->setFontColor(LinkBlue);
     makerLink_->setCursor(Qt::PointingHandCursor);
     makerLink_->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));

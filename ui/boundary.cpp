@@ -26,8 +26,8 @@ ErrorShower &shower()
 
 std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                                             QString(), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(), QString(),
+                                             QMessageBox::Ok, parent);
     // The text may hold a settings value: it is shown as it is worded, never
     // taken for markup (no rich text, no links to follow).
     box->setTextFormat(Qt::PlainText);

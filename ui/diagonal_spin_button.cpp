@@ -44,7 +44,8 @@ public:
         // The screen reader waits for this call to return, and an error
         // report is modal: the step runs from the event loop, after it.
         auto *button = static_cast<DiagonalSpinButton *>(widget());
-        QMetaObject::invokeMethod(button, [button, half] { button->stepOnce(half); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            button, [button, half] { button->stepOnce(half); }, Qt::QueuedConnection);
     }
 };
 
@@ -62,8 +63,7 @@ DiagonalSpinButton::DiagonalSpinButton(QWidget *parent) : QWidget(parent), repea
 {
     // Before anything here (the name below) makes a reader ask for this
     // button: an interface once made is kept for the widget's life.
-    [[maybe_unused]] static const bool accessibleInstalled =
-        (QAccessible::installFactory(spinButtonAccessible), true);
+    [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(spinButtonAccessible), true);
     // The field keeps the focus; the button only steps it.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);

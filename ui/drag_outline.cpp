@@ -5,9 +5,8 @@
 namespace plenora {
 
 DragOutline::DragOutline(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint |
-                          Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
+                          Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("DragOutline"));
     // The drag must not take the activation or the focus from the window it moves.

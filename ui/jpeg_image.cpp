@@ -45,8 +45,7 @@ bool decodeInto(const QByteArray &data, QImage &out, ErrorManager &errors)
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB888);
+    out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
     if (out.isNull() || info.output_components != 3) {
         std::snprintf(errors.message, sizeof errors.message, "unsupported picture size or colours");
         jpeg_destroy_decompress(&info);

@@ -42,11 +42,7 @@ public:
         // the event loop once it has returned.
         LinkLabel *link = label();
         QMetaObject::invokeMethod(
-            link,
-            [link] {
-                guarded([link] { link->activate(); });
-            },
-            Qt::QueuedConnection);
+            link, [link] { guarded([link] { link->activate(); }); }, Qt::QueuedConnection);
     }
 
 private:

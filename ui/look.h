@@ -14,8 +14,7 @@ namespace plenora {
 void applyLook(QApplication &app);
 
 // A font asking for characters `pixels` high, as the layout gives heights.
-QFont layoutFont(const QString &family, int pixels, bool bold = false, bool italic = false,
-                 bool underline = false);
+QFont layoutFont(const QString &family, int pixels, bool bold = false, bool italic = false, bool underline = false);
 
 // The body table's and the settings file's 8-bit texts, byte for byte.
 inline QString latin1Text(std::string_view text)

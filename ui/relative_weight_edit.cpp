@@ -1,7 +1,7 @@
 #include "relative_weight_edit.h"
 
-#include "boundary.h"
 #include "bevels.h"
+#include "boundary.h"
 #include "look.h"
 
 #include <QAction>
@@ -22,7 +22,10 @@ namespace {
 
 constexpr QChar Minus = u'-';
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Whether `c` may go in at `pos` of `rest`, the text with whatever it would
 // replace already taken out. Judging the text that remains, as a masked edit

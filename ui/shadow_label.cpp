@@ -23,7 +23,8 @@ void ShadowLabel::paintEvent(QPaintEvent *)
     p.setFont(font());
     const QRect text = rect().adjusted(0, 0, -ShadowSize, -ShadowSize);
     p.setPen(shadowColor());
-    p.drawText(text.translated(ShadowSize, ShadowSize), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, this->text());
+    p.drawText(text.translated(ShadowSize, ShadowSize), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               this->text());
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, this->text());
 }

@@ -1,7 +1,7 @@
 #include "weight_field.h"
 
-#include "boundary.h"
 #include "bevels.h"
+#include "boundary.h"
 #include "look.h"
 #include "numbers.h"
 #include "platform.h"
@@ -112,9 +112,8 @@ QString WeightField::acceptedPart(const QString &typed) const
     QString kept;
     for (const QChar ch : typed) {
         // A second character of the same event sees the first one in place.
-        const bool repeatsOnce =
-            (ch == QLatin1Char(decimalSeparator()) && kept.contains(ch)) ||
-            ((ch == u'E' || ch == u'e') && (kept.contains(u'E') || kept.contains(u'e')));
+        const bool repeatsOnce = (ch == QLatin1Char(decimalSeparator()) && kept.contains(ch)) ||
+                                 ((ch == u'E' || ch == u'e') && (kept.contains(u'E') || kept.contains(u'e')));
         if (acceptsTyped(ch) && !repeatsOnce)
             kept += ch;
     }
@@ -154,8 +153,8 @@ void WeightField::keyPressEvent(QKeyEvent *event)
                 platform::beep();
                 if (!kept.isEmpty()) {
                     QKeyEvent filtered(event->type(), event->key(), mods, event->nativeScanCode(),
-                                       event->nativeVirtualKey(), event->nativeModifiers(), kept,
-                                       event->isAutoRepeat(), static_cast<quint16>(event->count()));
+                                       event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(),
+                                       static_cast<quint16>(event->count()));
                     QLineEdit::keyPressEvent(&filtered);
                 }
                 event->accept();
@@ -187,8 +186,8 @@ void WeightField::focusInEvent(QFocusEvent *event)
 {
     guarded([this, event] {
         const Qt::FocusReason reason = event->reason();
-        const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                  reason == Qt::ShortcutFocusReason;
+        const bool fromKeyboard =
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
         if (fromKeyboard && !autoSelect_) {
             // The edit would select everything on Tab; keep the caret instead.
             QFocusEvent plain(event->type(), Qt::OtherFocusReason);

@@ -176,7 +176,10 @@ struct Saver {
     gid_t gid;
 };
 
-bool isRoot() { return geteuid() == 0; }
+bool isRoot()
+{
+    return geteuid() == 0;
+}
 
 Saver saver()
 {
@@ -222,8 +225,8 @@ void mountTmpfs(const fs::path &at, const std::string &options)
         throw Skip{std::string("cannot make a mount namespace (unshare: ") + std::strerror(errno) + ")"};
     if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         throw Skip{std::string("cannot make mounts private: ") + std::strerror(errno)};
-    const std::string all = options + ",mode=0755,uid=" + std::to_string(saver().uid) + ",gid=" +
-                            std::to_string(saver().gid);
+    const std::string all =
+        options + ",mode=0755,uid=" + std::to_string(saver().uid) + ",gid=" + std::to_string(saver().gid);
     if (mount("plenora-test", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, all.c_str()) != 0)
         throw Skip{std::string("cannot mount a tmpfs: ") + std::strerror(errno)};
 #endif
@@ -280,7 +283,8 @@ std::string applied(std::string content, const SettingsFile::Values &values)
     return content;
 }
 
-const std::string Before = "; mine\r\n[Other]\r\nsun=keep\r\n[RelativeWeights]\r\nsun=30\r\nmoon=0.2\r\npluto=0.041\r\n";
+const std::string Before =
+    "; mine\r\n[Other]\r\nsun=keep\r\n[RelativeWeights]\r\nsun=30\r\nmoon=0.2\r\npluto=0.041\r\n";
 
 // ---------------------------------------------------------------------------
 // The fault table
@@ -324,9 +328,15 @@ void makeFile(const fs::path &path, const std::string &text, fs::perms mode)
     fs::permissions(path, mode);
 }
 
-void plainFolder(Scene &s) { makeFolder(s.folder); }
+void plainFolder(Scene &s)
+{
+    makeFolder(s.folder);
+}
 
-void placeSettings(Scene &s, fs::perms mode) { makeFile(s.settings, s.before, mode); }
+void placeSettings(Scene &s, fs::perms mode)
+{
+    makeFile(s.settings, s.before, mode);
+}
 
 void symlinkTo(const fs::path &link, const fs::path &target)
 {
@@ -343,12 +353,36 @@ std::string nearlyAPage()
 }
 
 const FaultCase faultCases[] = {
-    {"writable_file", [](Scene &s) { plainFolder(s); placeSettings(s, fs::perms(0640)); }, After::Replaced},
+    {"writable_file",
+     [](Scene &s) {
+         plainFolder(s);
+         placeSettings(s, fs::perms(0640));
+     },
+     After::Replaced},
     {"writable_file_odd_mode_kept_on_the_new_file",
-     [](Scene &s) { plainFolder(s); placeSettings(s, fs::perms(0604)); }, After::Replaced},
-    {"no_file_yet", [](Scene &s) { plainFolder(s); s.before.clear(); }, After::Created},
-    {"read_only_file", [](Scene &s) { plainFolder(s); placeSettings(s, fs::perms(0444)); }, After::Untouched},
-    {"no_permissions_at_all", [](Scene &s) { plainFolder(s); placeSettings(s, fs::perms(0)); }, After::Untouched},
+     [](Scene &s) {
+         plainFolder(s);
+         placeSettings(s, fs::perms(0604));
+     },
+     After::Replaced},
+    {"no_file_yet",
+     [](Scene &s) {
+         plainFolder(s);
+         s.before.clear();
+     },
+     After::Created},
+    {"read_only_file",
+     [](Scene &s) {
+         plainFolder(s);
+         placeSettings(s, fs::perms(0444));
+     },
+     After::Untouched},
+    {"no_permissions_at_all",
+     [](Scene &s) {
+         plainFolder(s);
+         placeSettings(s, fs::perms(0));
+     },
+     After::Untouched},
     {"another_users_file_without_write",
      [](Scene &s) {
          if (!isRoot())
@@ -371,7 +405,8 @@ const FaultCase faultCases[] = {
      After::InPlace},
     {"read_only_folder_writable_file",
      [](Scene &s) {
-         plainFolder(s); placeSettings(s, fs::perms(0644));
+         plainFolder(s);
+         placeSettings(s, fs::perms(0644));
          fs::permissions(s.folder, fs::perms(0555));
      },
      After::InPlace},
@@ -385,15 +420,21 @@ const FaultCase faultCases[] = {
      After::InPlace},
     {"read_only_folder_read_only_file",
      [](Scene &s) {
-         plainFolder(s); placeSettings(s, fs::perms(0444));
+         plainFolder(s);
+         placeSettings(s, fs::perms(0444));
          fs::permissions(s.folder, fs::perms(0555));
      },
      After::Untouched},
-    {"read_only_folder_no_file", [](Scene &s) { makeFolder(s.folder, fs::perms(0555)); s.before.clear(); },
+    {"read_only_folder_no_file",
+     [](Scene &s) {
+         makeFolder(s.folder, fs::perms(0555));
+         s.before.clear();
+     },
      After::Untouched},
     {"symlink_relative",
      [](Scene &s) {
-         plainFolder(s); makeFolder(s.base / "store");
+         plainFolder(s);
+         makeFolder(s.base / "store");
          s.stored = s.base / "store" / "real.ini";
          makeFile(s.stored, s.before, fs::perms(0640));
          symlinkTo(s.settings, "../store/real.ini");
@@ -401,7 +442,9 @@ const FaultCase faultCases[] = {
      After::Replaced},
     {"symlink_chain_absolute_then_relative",
      [](Scene &s) {
-         plainFolder(s); makeFolder(s.base / "store"); makeFolder(s.base / "links");
+         plainFolder(s);
+         makeFolder(s.base / "store");
+         makeFolder(s.base / "links");
          s.stored = s.base / "store" / "real.ini";
          makeFile(s.stored, s.before, fs::perms(0600));
          symlinkTo(s.base / "links" / "second", "../store/real.ini");
@@ -410,7 +453,8 @@ const FaultCase faultCases[] = {
      After::Replaced},
     {"symlink_into_read_only_folder",
      [](Scene &s) {
-         plainFolder(s); makeFolder(s.base / "store");
+         plainFolder(s);
+         makeFolder(s.base / "store");
          s.stored = s.base / "store" / "real.ini";
          makeFile(s.stored, s.before, fs::perms(0644));
          fs::permissions(s.base / "store", fs::perms(0555));
@@ -419,7 +463,8 @@ const FaultCase faultCases[] = {
      After::InPlace},
     {"symlink_to_read_only_file",
      [](Scene &s) {
-         plainFolder(s); makeFolder(s.base / "store");
+         plainFolder(s);
+         makeFolder(s.base / "store");
          s.stored = s.base / "store" / "real.ini";
          makeFile(s.stored, s.before, fs::perms(0444));
          symlinkTo(s.settings, "../store/real.ini");
@@ -427,7 +472,8 @@ const FaultCase faultCases[] = {
      After::Untouched},
     {"symlink_to_missing_file",
      [](Scene &s) {
-         plainFolder(s); makeFolder(s.base / "store");
+         plainFolder(s);
+         makeFolder(s.base / "store");
          s.stored = s.base / "store" / "real.ini";
          s.before.clear();
          symlinkTo(s.settings, "../store/real.ini");
@@ -435,13 +481,15 @@ const FaultCase faultCases[] = {
      After::Created},
     {"file_size_limit",
      [](Scene &s) {
-         plainFolder(s); placeSettings(s, fs::perms(0644));
+         plainFolder(s);
+         placeSettings(s, fs::perms(0644));
          s.sizeLimit = s.before.size() + 1;
      },
      After::Untouched},
     {"file_size_limit_in_place",
      [](Scene &s) {
-         plainFolder(s); placeSettings(s, fs::perms(0644));
+         plainFolder(s);
+         placeSettings(s, fs::perms(0644));
          fs::permissions(s.folder, fs::perms(0555));
          s.sizeLimit = s.before.size() + 1;
      },

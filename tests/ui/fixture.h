@@ -36,8 +36,14 @@
 
 // Readable failure messages for Qt strings.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']';
+}
 QT_END_NAMESPACE
 
 namespace plenora {
@@ -94,7 +100,10 @@ struct MainWindowTestAccess {
 };
 
 // Tests look at windows they also hold as const.
-inline MainWindowTestAccess ui(const MainWindow &window) { return {const_cast<MainWindow &>(window)}; }
+inline MainWindowTestAccess ui(const MainWindow &window)
+{
+    return {const_cast<MainWindow &>(window)};
+}
 
 } // namespace plenora
 

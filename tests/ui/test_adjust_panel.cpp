@@ -27,7 +27,8 @@ const std::string NL = "\r\n";
 const std::string NL = "\n";
 #endif
 
-const QStringList Defaults{"27.072", "0.284", "0.907", "1.0", "0.166", "0.38", "2.34", "0.925", "0.795", "1.125", "0.041"};
+const QStringList Defaults{"27.072", "0.284", "0.907", "1.0",   "0.166", "0.38",
+                           "2.34",   "0.925", "0.795", "1.125", "0.041"};
 
 std::string defaultsFile()
 {
@@ -117,28 +118,32 @@ TEST_F(AdjustPanelTest, ControlsAreAtTheirPlacesWithTheirNames)
         QRect caption;
         int fieldTop;
     };
-    const Row rows[] = {{{55, 41, 26, 17}, 39},  {{36, 63, 45, 17}, 61},  {{44, 84, 37, 17}, 82},
+    const Row rows[] = {{{55, 41, 26, 17}, 39},   {{36, 63, 45, 17}, 61},   {{44, 84, 37, 17}, 82},
                         {{49, 106, 32, 17}, 104}, {{47, 127, 34, 17}, 125}, {{51, 149, 30, 17}, 147},
                         {{43, 170, 38, 17}, 169}, {{43, 192, 38, 17}, 190}, {{40, 213, 41, 17}, 212},
                         {{33, 235, 48, 17}, 233}, {{50, 256, 31, 17}, 255}};
     for (const Body &body : Bodies) {
         const Row &row = rows[body.tag - 1];
-        auto *caption = ui(f).adjustPanel()->findChild<QLabel *>(QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("Caption"));
+        auto *caption = ui(f).adjustPanel()->findChild<QLabel *>(
+            QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("Caption"));
         ASSERT_NE(caption, nullptr) << body.tag;
         EXPECT_EQ(caption->geometry(), row.caption) << body.tag;
         EXPECT_EQ(caption->text(), QString::fromLatin1(body.caption.data(), body.caption.size()));
         EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
         RelativeWeightEdit *field = ui(f).relativeField(body.tag);
         EXPECT_EQ(field->parentWidget(), ui(f).adjustPanel());
-        EXPECT_EQ(field->objectName(), QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("RelativeWeight"));
+        EXPECT_EQ(field->objectName(),
+                  QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("RelativeWeight"));
         EXPECT_EQ(field->geometry(), QRect(82, row.fieldTop, 46, 19)) << body.tag;
-        EXPECT_EQ(field->accessibleName(), QString::fromLatin1(body.name.data(), body.name.size()) + " relative weight");
+        EXPECT_EQ(field->accessibleName(),
+                  QString::fromLatin1(body.name.data(), body.name.size()) + " relative weight");
         EXPECT_EQ(field->isEnabled(), !body.isEarth()) << body.tag;
     }
     EXPECT_EQ(ui(f).relativeField(EarthTag)->palette().color(QPalette::Disabled, QPalette::Base),
               ui(f).adjustPanel()->palette().color(QPalette::Button));
     EXPECT_EQ(ui(f).adjustPrompt()->geometry(), QRect(18, 6, 147, 26));
-    EXPECT_EQ(ui(f).adjustPrompt()->text(), QStringLiteral("Specify the relative weights for each solar system object."));
+    EXPECT_EQ(ui(f).adjustPrompt()->text(),
+              QStringLiteral("Specify the relative weights for each solar system object."));
     EXPECT_EQ(ui(f).resetButton()->geometry(), QRect(72, 283, 42, 16));
     EXPECT_EQ(ui(f).resetButton()->text(), QStringLiteral("reset"));
     EXPECT_EQ(ui(f).resetButton()->font().pixelSize(), 9);
@@ -161,7 +166,10 @@ struct EditCase {
     const char *selected = ""; // what stays selected afterwards
 };
 
-void PrintTo(const EditCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FieldEditing : public AdjustPanelTest, public ::testing::WithParamInterface<EditCase> {};
 
@@ -333,7 +341,8 @@ TEST_F(AdjustPanelTest, TabRunsThroughTheFieldsToOkWithoutSelecting)
             EXPECT_FALSE(field->hasSelectedText()) << w->objectName().toStdString();
         }
     }
-    EXPECT_EQ(order, (QStringList{"mercuryRelativeWeight", "venusRelativeWeight", "moonRelativeWeight", "marsRelativeWeight", "jupiterRelativeWeight", "saturnRelativeWeight",
+    EXPECT_EQ(order, (QStringList{"mercuryRelativeWeight", "venusRelativeWeight", "moonRelativeWeight",
+                                  "marsRelativeWeight", "jupiterRelativeWeight", "saturnRelativeWeight",
                                   "uranusRelativeWeight", "neptuneRelativeWeight", "plutoRelativeWeight", "okButton"}));
     EXPECT_EQ(ui(f).relativeField(2)->cursorPosition(), 3);
 
@@ -392,11 +401,13 @@ TEST_F(AdjustPanelTest, TheShownPanelCoversTheFieldsUnderItForTheMouseOnly)
     const QPoint covered(200, 92);
     ASSERT_TRUE(ui(f).weightField("moon")->geometry().contains(covered));
     QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, covered);
-    ASSERT_EQ(QApplication::focusWidget(), ui(f).weightField("moon")) << "the point is the Moon's while the panel is hidden";
+    ASSERT_EQ(QApplication::focusWidget(), ui(f).weightField("moon"))
+        << "the point is the Moon's while the panel is hidden";
 
     openPanel();
     QWidget *hit = f.childAt(covered);
-    EXPECT_TRUE(hit == ui(f).adjustPanel() || ui(f).adjustPanel()->isAncestorOf(hit)) << hit->objectName().toStdString();
+    EXPECT_TRUE(hit == ui(f).adjustPanel() || ui(f).adjustPanel()->isAncestorOf(hit))
+        << hit->objectName().toStdString();
     QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, covered);
     EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(1));
 
@@ -447,7 +458,8 @@ TEST_F(AdjustPanelTest, TheFirstSaveMakesTheUsersSettingsFolder)
     EXPECT_FALSE(ui(f).adjustPanel()->isVisible());
     std::ifstream in(path.toStdString(), std::ios::binary);
     std::string saved = defaultsFile();
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved.replace(saved.find("sun=27.072"), 10, "sun=3"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              saved.replace(saved.find("sun=27.072"), 10, "sun=3"));
     EXPECT_FALSE(std::filesystem::exists(iniPath())) << "nothing is written beside the executable";
 }
 

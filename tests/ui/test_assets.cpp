@@ -12,14 +12,14 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
-#include <tuple>
-#include <vector>
-#include <array>
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #ifndef PLENORA_ASSET_DIR
 #error "PLENORA_ASSET_DIR must name the assets folder"
@@ -27,33 +27,33 @@
 
 namespace {
 
-QString assetPath(const char* name)
+QString assetPath(const char *name)
 {
     return QString::fromUtf8(PLENORA_ASSET_DIR) + QLatin1Char('/') + QLatin1String(name);
 }
 
-QByteArray readAsset(const char* name)
+QByteArray readAsset(const char *name)
 {
     QFile file(assetPath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The JPEG, GIF and ICO readers are plugins, loaded through the application.
-QImage loadAsset(const char* name, const char* format = nullptr)
+QImage loadAsset(const char *name, const char *format = nullptr)
 {
     if (!QCoreApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char arg0[] = "test_assets";
-        static char* argv[] = {arg0, nullptr};
-        static QGuiApplication* app = new QGuiApplication(argc, argv);
+        static char *argv[] = {arg0, nullptr};
+        static QGuiApplication *app = new QGuiApplication(argc, argv);
         Q_UNUSED(app);
     }
     return QImage(assetPath(name), format).convertToFormat(QImage::Format_RGB32);
 }
 
-int byteAt(const QByteArray& data, qsizetype i)
+int byteAt(const QByteArray &data, qsizetype i)
 {
     return static_cast<unsigned char>(data.at(i));
 }
@@ -62,12 +62,12 @@ int byteAt(const QByteArray& data, qsizetype i)
 
 struct JpegFrame {
     bool startsWithSoi = false;
-    bool reachedScan = false;      // the marker chain was intact up to the first scan
-    std::set<int> frameMarkers;    // SOFn markers seen: C0 baseline, C2 progressive, ...
+    bool reachedScan = false;   // the marker chain was intact up to the first scan
+    std::set<int> frameMarkers; // SOFn markers seen: C0 baseline, C2 progressive, ...
     int precision = -1, height = -1, width = -1, components = -1;
 };
 
-JpegFrame readJpegFrame(const QByteArray& data)
+JpegFrame readJpegFrame(const QByteArray &data)
 {
     JpegFrame frame;
     frame.startsWithSoi = data.size() >= 2 && byteAt(data, 0) == 0xFF && byteAt(data, 1) == 0xD8;
@@ -76,11 +76,11 @@ JpegFrame readJpegFrame(const QByteArray& data)
     qsizetype i = 2;
     while (i + 1 < data.size() && byteAt(data, i) == 0xFF) {
         const int marker = byteAt(data, i + 1);
-        if (marker == 0xFF) {  // fill byte
+        if (marker == 0xFF) { // fill byte
             ++i;
             continue;
         }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without a length
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) { // markers without a length
             i += 2;
             continue;
         }
@@ -89,7 +89,8 @@ JpegFrame readJpegFrame(const QByteArray& data)
         const int length = byteAt(data, i + 2) << 8 | byteAt(data, i + 3);
         if (length < 2 || i + 2 + length > data.size())
             return frame;
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             frame.frameMarkers.insert(marker);
             if (length >= 8) {
@@ -121,16 +122,16 @@ TEST(MainPictureFile, IsBaselineJpegOf500By400InColour)
 }
 
 struct Box {
-    int x0, y0, x1, y1;  // inclusive picture pixels
+    int x0, y0, x1, y1; // inclusive picture pixels
 };
 
 struct NameCase {
-    const char* name;
+    const char *name;
     Box nameBox;
     Box fieldBox;
 };
 
-Box box(const plenora::PixelRect& r)
+Box box(const plenora::PixelRect &r)
 {
     return {r.x0, r.y0, r.x1, r.y1};
 }
@@ -138,12 +139,13 @@ Box box(const plenora::PixelRect& r)
 // Where the window lays each body's weight field, under the body's name.
 const std::array<NameCase, 11> kNames = [] {
     std::array<NameCase, 11> names{};
-    for (const plenora::FieldBox& b : plenora::FieldBoxes)
-        names.at(static_cast<std::size_t>(b.tag - 1)) = {plenora::bodyByTag(b.tag).name.data(), box(b.name), box(b.field())};
+    for (const plenora::FieldBox &b : plenora::FieldBoxes)
+        names.at(static_cast<std::size_t>(b.tag - 1)) = {plenora::bodyByTag(b.tag).name.data(), box(b.name),
+                                                         box(b.field())};
     return names;
 }();
 
-void PrintTo(const NameCase& c, std::ostream* out)
+void PrintTo(const NameCase &c, std::ostream *out)
 {
     *out << c.name;
 }
@@ -154,7 +156,7 @@ bool isNameWhite(QRgb c)
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
 }
 
-int countWhite(const QImage& image, int x0, int y0, int x1, int y1)
+int countWhite(const QImage &image, int x0, int y0, int x1, int y1)
 {
     int count = 0;
     for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
@@ -169,19 +171,19 @@ TEST_P(MainPictureName, TextFillsNameBoxAndLeavesFieldClear)
 {
     static const QImage picture = loadAsset("main.jpg");
     ASSERT_EQ(picture.size(), QSize(500, 400));
-    const NameCase& c = GetParam();
-    const Box& n = c.nameBox;
-    const Box& f = c.fieldBox;
+    const NameCase &c = GetParam();
+    const Box &n = c.nameBox;
+    const Box &f = c.fieldBox;
     EXPECT_GE(countWhite(picture, n.x0, n.y0, n.x1, n.y1), 20) << "the name is missing";
     EXPECT_EQ(countWhite(picture, f.x0, f.y0, f.x1, f.y1), 0) << "white under the weight field";
     // Two pixels around the name box: text that slipped out of place shows here.
-    const int around = countWhite(picture, n.x0 - 2, n.y0 - 2, n.x1 + 2, n.y1 + 2) -
-                       countWhite(picture, n.x0, n.y0, n.x1, n.y1);
+    const int around =
+        countWhite(picture, n.x0 - 2, n.y0 - 2, n.x1 + 2, n.y1 + 2) - countWhite(picture, n.x0, n.y0, n.x1, n.y1);
     EXPECT_EQ(around, 0) << "name text outside its box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, MainPictureName, testing::ValuesIn(kNames),
-                         [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
 
 bool isBandColour(QRgb c)
 {
@@ -229,7 +231,7 @@ TEST(MainPicture, SunStaysInTheUpperLeftCorner)
 // ---- about.gif -----------------------------------------------------------------
 
 struct GifLayout {
-    bool intact = false;  // every block was walked through to the trailer
+    bool intact = false; // every block was walked through to the trailer
     QByteArray signature;
     int width = -1, height = -1;
     bool globalTable = false;
@@ -238,7 +240,7 @@ struct GifLayout {
     bool transparency = false;
 };
 
-GifLayout readGifLayout(const QByteArray& data)
+GifLayout readGifLayout(const QByteArray &data)
 {
     GifLayout gif;
     if (data.size() < 13)
@@ -253,7 +255,7 @@ GifLayout readGifLayout(const QByteArray& data)
     auto skipSubBlocks = [&]() {
         while (i < data.size() && byteAt(data, i) != 0)
             i += 1 + byteAt(data, i);
-        ++i;  // the terminator
+        ++i; // the terminator
         return i <= data.size();
     };
     while (i < data.size()) {
@@ -277,7 +279,7 @@ GifLayout readGifLayout(const QByteArray& data)
             i += 10;
             if (imageFlags & 0x80)
                 i += 3 * (2 << (imageFlags & 7));
-            ++i;  // LZW minimum code size
+            ++i; // LZW minimum code size
         } else {
             return gif;
         }
@@ -352,7 +354,7 @@ TEST(AboutPicture, CardStripPhotoAndTitle)
 }
 
 struct PlainArea {
-    const char* what;
+    const char *what;
     Box box;
 };
 
@@ -362,8 +364,9 @@ TEST(AboutPicture, AreasUnderLabelsArePlainCard)
     const QImage about = loadAsset("about.gif");
     ASSERT_EQ(about.size(), QSize(306, 217));
     EXPECT_EQ(about.pixel(250, 120), kCard);
-    for (const PlainArea& area : {PlainArea{"labels", {171, 64, 280, 151}}, PlainArea{"caption box", {37, 162, 294, 205}},
-                                  PlainArea{"below the title", {152, 50, 299, 159}}}) {
+    for (const PlainArea &area :
+         {PlainArea{"labels", {171, 64, 280, 151}}, PlainArea{"caption box", {37, 162, 294, 205}},
+          PlainArea{"below the title", {152, 50, 299, 159}}}) {
         int other = 0;
         for (int y = area.box.y0; y <= area.box.y1; ++y)
             for (int x = area.box.x0; x <= area.box.x1; ++x)
@@ -381,7 +384,7 @@ struct BlockMeans {
     std::vector<std::array<double, 3>> means;
 };
 
-BlockMeans blockMeans(const QImage& image, int block)
+BlockMeans blockMeans(const QImage &image, int block)
 {
     BlockMeans out;
     out.columns = image.width() / block;
@@ -397,7 +400,7 @@ BlockMeans blockMeans(const QImage& image, int block)
                     sum[2] += qBlue(c);
                 }
             }
-            for (double& v : sum)
+            for (double &v : sum)
                 v /= block * block;
             out.means.push_back(sum);
         }
@@ -410,7 +413,7 @@ struct Difference {
 };
 
 // Between the 1x picture in blocks of `block` and the 2x one in blocks twice as wide.
-Difference blockDifference(const QImage& single, const QImage& dense, int block)
+Difference blockDifference(const QImage &single, const QImage &dense, int block)
 {
     const BlockMeans a = blockMeans(single, block);
     const BlockMeans b = blockMeans(dense, 2 * block);
@@ -432,7 +435,7 @@ Difference blockDifference(const QImage& single, const QImage& dense, int block)
 
 // The white ink of a name inside its box grown by two pixels, in 1x pixels.
 // The 2x ink is sharper, so more of its edge passes as white: within 2 pixels.
-QRectF nameInk(const QImage& picture, const Box& box, int density)
+QRectF nameInk(const QImage &picture, const Box &box, int density)
 {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
     for (int y = (box.y0 - 2) * density; y < (box.y1 + 3) * density; ++y) {
@@ -470,8 +473,8 @@ TEST_P(DenseMainPictureName, NameWhereTheSingleOneIsAndFieldClear)
     static const QImage single = loadAsset("main.jpg");
     static const QImage dense = loadAsset("main@2x.jpg");
     ASSERT_EQ(dense.size(), QSize(1000, 800));
-    const NameCase& c = GetParam();
-    const Box& f = c.fieldBox;
+    const NameCase &c = GetParam();
+    const Box &f = c.fieldBox;
     EXPECT_EQ(countWhite(dense, f.x0 * 2, f.y0 * 2, f.x1 * 2 + 1, f.y1 * 2 + 1), 0) << "white under the weight field";
     const QRectF a = nameInk(single, c.nameBox, 1);
     const QRectF b = nameInk(dense, c.nameBox, 2);
@@ -479,9 +482,9 @@ TEST_P(DenseMainPictureName, NameWhereTheSingleOneIsAndFieldClear)
     EXPECT_TRUE(QRectF(c.nameBox.x0, c.nameBox.y0, c.nameBox.x1 + 1 - c.nameBox.x0, c.nameBox.y1 + 1 - c.nameBox.y0)
                     .contains(b))
         << "name text outside its box";
-    for (const auto& [edge, one, two] : {std::tuple{"left", a.left(), b.left()}, std::tuple{"top", a.top(), b.top()},
-                                         std::tuple{"right", a.right(), b.right()},
-                                         std::tuple{"bottom", a.bottom(), b.bottom()}})
+    for (const auto &[edge, one, two] :
+         {std::tuple{"left", a.left(), b.left()}, std::tuple{"top", a.top(), b.top()},
+          std::tuple{"right", a.right(), b.right()}, std::tuple{"bottom", a.bottom(), b.bottom()}})
         EXPECT_NEAR(one, two, 2.0) << "the name's " << edge << " edge moved";
     // Its letters, seen in 4 x 4 blocks, are the 1x letters.
     const Difference inBox = blockDifference(single.copy(c.nameBox.x0, c.nameBox.y0, 32, 12),
@@ -490,12 +493,12 @@ TEST_P(DenseMainPictureName, NameWhereTheSingleOneIsAndFieldClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, DenseMainPictureName, testing::ValuesIn(kNames),
-                         [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
 
 struct DenseCase {
-    const char* what;
-    const char* single;
-    const char* dense;
+    const char *what;
+    const char *single;
+    const char *dense;
     QSize size;
     // Limits of the mean and the largest difference of 8 x 8 block means, a
     // few times what compression and the sharper 2x edges give; a body or a
@@ -503,7 +506,7 @@ struct DenseCase {
     double mean, max;
 };
 
-void PrintTo(const DenseCase& c, std::ostream* out)
+void PrintTo(const DenseCase &c, std::ostream *out)
 {
     *out << c.what;
 }
@@ -514,7 +517,7 @@ class DensePicture : public testing::TestWithParam<DenseCase> {};
 // band, the card and its photograph in the same places.
 TEST_P(DensePicture, ScaledDownMatchesTheSingleOne)
 {
-    const DenseCase& c = GetParam();
+    const DenseCase &c = GetParam();
     const QImage single = loadAsset(c.single);
     const QImage dense = loadAsset(c.dense);
     ASSERT_EQ(single.size(), c.size);
@@ -527,7 +530,7 @@ TEST_P(DensePicture, ScaledDownMatchesTheSingleOne)
 INSTANTIATE_TEST_SUITE_P(Pictures, DensePicture,
                          testing::Values(DenseCase{"main", "main.jpg", "main@2x.jpg", {500, 400}, 1.0, 12.0},
                                          DenseCase{"about", "about.gif", "about@2x.gif", {306, 217}, 1.0, 12.0}),
-                         [](const testing::TestParamInfo<DenseCase>& info) { return std::string(info.param.what); });
+                         [](const testing::TestParamInfo<DenseCase> &info) { return std::string(info.param.what); });
 
 TEST(DenseAboutPicture, SameColoursAndPlainAreas)
 {
@@ -547,7 +550,7 @@ TEST(DenseAboutPicture, SameColoursAndPlainAreas)
         }
     }
     EXPECT_EQ(redElsewhere, 0);
-    for (const Box& area : {Box{171, 64, 280, 151}, Box{37, 162, 294, 205}, Box{152, 50, 299, 159}}) {
+    for (const Box &area : {Box{171, 64, 280, 151}, Box{37, 162, 294, 205}, Box{152, 50, 299, 159}}) {
         int other = 0;
         for (int y = area.y0 * 2; y < (area.y1 + 1) * 2; ++y)
             for (int x = area.x0 * 2; x < (area.x1 + 1) * 2; ++x)
@@ -604,4 +607,4 @@ TEST(Icon, IcoHoldsTheSameIcon)
     EXPECT_EQ(fromIco, fromPng);
 }
 
-}  // namespace
+} // namespace

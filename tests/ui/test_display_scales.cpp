@@ -86,7 +86,8 @@ void expectEdges(const QImage &grab, const Placed &w, const EdgeColours &c, cons
         EXPECT_EQ(offPixels(grab, w.x(0), w.x(wl - shortened), w.y(0), w.y(1), c.top, &w), QString()) << name << " top";
     }
     if (s.contains(u'l')) {
-        EXPECT_EQ(offPixels(grab, w.x(0), w.x(1), w.y(0), w.y(hl - shortened), c.left, &w), QString()) << name << " left";
+        EXPECT_EQ(offPixels(grab, w.x(0), w.x(1), w.y(0), w.y(hl - shortened), c.left, &w), QString())
+            << name << " left";
     }
     if (s.contains(u'b')) {
         EXPECT_EQ(offPixels(grab, w.x(0), w.x(wl), w.y(hl - 1), w.y(hl), c.bottom, &w), QString()) << name << " bottom";
@@ -216,9 +217,9 @@ TEST_F(ScaleTest, WeightFieldsHaveWholeBordersAndSpinButtons)
             << name.toStdString() << " inside the top";
         EXPECT_EQ(offPixels(grab, w.x(1), w.x(2), w.y(1), w.y(w.height() - 1), pal.color(QPalette::Base)), QString())
             << name.toStdString() << " inside the left";
-        EXPECT_EQ(offPixels(grab, w.x(1), w.x(spinLeft), w.y(w.height() - 2), w.y(w.height() - 1),
-                            pal.color(QPalette::Base)),
-                  QString())
+        EXPECT_EQ(
+            offPixels(grab, w.x(1), w.x(spinLeft), w.y(w.height() - 2), w.y(w.height() - 1), pal.color(QPalette::Base)),
+            QString())
             << name.toStdString() << " inside the bottom";
 
         // The button: lit top and left up to where the diagonal meets them,
@@ -226,8 +227,9 @@ TEST_F(ScaleTest, WeightFieldsHaveWholeBordersAndSpinButtons)
         const QPalette &sp = spin->palette();
         const Placed b(spin, &f, ratio);
         const QString button = name + QStringLiteral(" spin button");
-        expectEdges(grab, b, {sp.color(QPalette::Light), sp.color(QPalette::Light), sp.color(QPalette::Shadow),
-                              sp.color(QPalette::Shadow)},
+        expectEdges(grab, b,
+                    {sp.color(QPalette::Light), sp.color(QPalette::Light), sp.color(QPalette::Shadow),
+                     sp.color(QPalette::Shadow)},
                     button, "tlbr", 3);
         // The up arrow lies in the button's upper half, the down arrow in its lower.
         const int s = spin->width();
@@ -256,8 +258,8 @@ TEST_F(ScaleTest, PanelsAndButtonsHaveWholeBevels)
 
     expectEdges(grab, Placed(ui(f).frame(), &f, ratio), raised, QStringLiteral("the window's panel"));
     expectEdges(grab, Placed(ui(f).adjustPanel(), &f, ratio), raised, QStringLiteral("the adjust panel"));
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{ui(f).adjustButton(), ui(f).aboutButton(), ui(f).exitButton(),
-                                                                       ui(f).resetButton(), ui(f).okButton()})
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+             ui(f).adjustButton(), ui(f).aboutButton(), ui(f).exitButton(), ui(f).resetButton(), ui(f).okButton()})
         expectEdges(grab, Placed(b, &f, ratio), button, b->objectName());
     for (int tag = 1; tag <= 11; ++tag) {
         RelativeWeightEdit *field = ui(f).relativeField(tag);

@@ -13,7 +13,10 @@
 #include <optional>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QPoint &p, std::ostream *os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
 inline void PrintTo(const QRect &r, std::ostream *os)
 {
     *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
@@ -153,8 +156,8 @@ TEST_F(DragTest, OutlineFollowsThePointerAndTheWindowMovesOnceAtTheRelease)
         QPoint shift;
     };
     // The last two leave the window: the capture keeps the movements coming.
-    for (const Step &step : {Step{{360, 80}, {60, 40}}, Step{{250, 10}, {-50, -30}},
-                             Step{{-400, 900}, {-700, 860}}, Step{{2000, -500}, {1700, -540}}}) {
+    for (const Step &step : {Step{{360, 80}, {60, 40}}, Step{{250, 10}, {-50, -30}}, Step{{-400, 900}, {-700, 860}},
+                             Step{{2000, -500}, {1700, -540}}}) {
         moveTo(step.pointer);
         EXPECT_EQ(outlinePlace(), start.translated(step.shift)) << step.pointer.x() << "," << step.pointer.y();
         EXPECT_EQ(ui(f).dragOutlineRect(), start.translated(step.shift));
@@ -304,13 +307,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Handle{"bare_picture", Handle::None, [](const MainWindow &) { return Grab; }, true},
         Handle{"picture_where_the_about_panel_lies_hidden", Handle::None,
-               [](const MainWindow &f) { return inPanel(f, {50, 100}); }, true},
-        Handle{"moon_weight_field", Handle::None, [](const MainWindow &f) { return centreOf(ui(f).weightField("moon")); }, false},
+               [](const MainWindow &f) {
+                   return inPanel(f, {50, 100});
+               },
+               true},
+        Handle{"moon_weight_field", Handle::None,
+               [](const MainWindow &f) { return centreOf(ui(f).weightField("moon")); }, false},
         Handle{"title", Handle::None, [](const MainWindow &f) { return centreOf(ui(f).title()); }, false},
         Handle{"bottom_bar", Handle::None, [](const MainWindow &) { return QPoint(200, 430); }, false},
         Handle{"left_edge", Handle::None, [](const MainWindow &) { return QPoint(0, 200); }, false},
         Handle{"top_edge", Handle::None, [](const MainWindow &) { return QPoint(300, 0); }, false},
-        Handle{"shown_about_picture", Handle::About, [](const MainWindow &f) { return inPanel(f, {50, 100}); }, false},
+        Handle{"shown_about_picture", Handle::About,
+               [](const MainWindow &f) {
+                   return inPanel(f, {50, 100});
+               },
+               false},
         Handle{"shown_about_panel_edge", Handle::About,
                [](const MainWindow &f) { return ui(f).aboutPanel()->geometry().topLeft() + QPoint(150, 0); }, false},
         Handle{"shown_adjust_panel", Handle::Adjust,
@@ -453,9 +464,11 @@ TEST_F(AboutTest, LiesOverTheMiddleOfThePictureAboveTheAdjustPanel)
     EXPECT_TRUE(colours(*ui(f).makerLink()).contains(ground)) << "transparent";
     EXPECT_TRUE(colours(*ui(f).referenceLink()).contains(blue));
     EXPECT_FALSE(colours(*ui(f).referenceLink()).contains(ground)) << "opaque";
-    EXPECT_TRUE(colours(*ui(f).referenceLink()).contains(ui(f).referenceLink()->palette().color(QPalette::Button).rgb()));
+    EXPECT_TRUE(
+        colours(*ui(f).referenceLink()).contains(ui(f).referenceLink()->palette().color(QPalette::Button).rgb()));
     EXPECT_EQ(ui(f).makerLink()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(ui(f).makerLink()->font().bold() && ui(f).makerLink()->font().italic() && ui(f).makerLink()->font().underline());
+    EXPECT_TRUE(ui(f).makerLink()->font().bold() && ui(f).makerLink()->font().italic() &&
+                ui(f).makerLink()->font().underline());
     EXPECT_EQ(ui(f).copyright()->text().count(u'\n'), 1);
     EXPECT_TRUE(ui(f).copyright()->alignment() & Qt::AlignHCenter);
 
@@ -506,14 +519,31 @@ TEST_P(AboutClicks, HideOnlyFromThePictureOrFreeware)
 INSTANTIATE_TEST_SUITE_P(
     Panel, AboutClicks,
     ::testing::Values(
-        PanelClick{"picture_photo", [](const MainWindow &f) { return inPanel(f, {90, 80}); }, false, false},
-        PanelClick{"picture_bottom_left_corner", [](const MainWindow &f) { return inPanel(f, {0, 217}); }, false, false},
+        PanelClick{"picture_photo",
+                   [](const MainWindow &f) {
+                       return inPanel(f, {90, 80});
+                   },
+                   false, false},
+        PanelClick{"picture_bottom_left_corner",
+                   [](const MainWindow &f) {
+                       return inPanel(f, {0, 217});
+                   },
+                   false, false},
         PanelClick{"freeware", [](const MainWindow &f) { return centreOf(ui(f).freeware()); }, false, false},
         PanelClick{"maker_name", [](const MainWindow &f) { return centreOf(ui(f).makerLink()); }, true, true},
-        PanelClick{"second_part_of_the_name", [](const MainWindow &f) { return centreOf(ui(f).studio()); }, true, false},
+        PanelClick{"second_part_of_the_name", [](const MainWindow &f) { return centreOf(ui(f).studio()); }, true,
+                   false},
         PanelClick{"rights_notice", [](const MainWindow &f) { return centreOf(ui(f).copyright()); }, true, false},
-        PanelClick{"top_edge", [](const MainWindow &f) { return inPanel(f, {150, 0}); }, true, false},
-        PanelClick{"right_edge", [](const MainWindow &f) { return inPanel(f, {305, 100}); }, true, false}),
+        PanelClick{"top_edge",
+                   [](const MainWindow &f) {
+                       return inPanel(f, {150, 0});
+                   },
+                   true, false},
+        PanelClick{"right_edge",
+                   [](const MainWindow &f) {
+                       return inPanel(f, {305, 100});
+                   },
+                   true, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AboutTest, FreewareIsDrawnTwiceWithTheHighlightBelowRight)

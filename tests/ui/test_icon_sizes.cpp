@@ -26,17 +26,17 @@ constexpr QRgb kRed = 0xffff0000, kGrey = 0xff808080, kWhite = 0xffffffff, kBlac
 constexpr QRgb kBlue = 0xff0000ff, kNavy = 0xff000080, kOlive = 0xff808000, kGreen = 0xff008000;
 
 struct IconCase {
-    const char* file;
+    const char *file;
     int size;
-    int frame;  // the red frame's width
+    int frame; // the red frame's width
 };
 
-void PrintTo(const IconCase& c, std::ostream* os)
+void PrintTo(const IconCase &c, std::ostream *os)
 {
     *os << c.file;
 }
 
-QImage loadIcon(const char* file)
+QImage loadIcon(const char *file)
 {
     return QImage(QStringLiteral(PLENORA_ASSET_DIR "/") + QLatin1String(file)).convertToFormat(QImage::Format_ARGB32);
 }
@@ -52,7 +52,7 @@ TEST_P(IconSize, IsTheGlobeInItsFrameInSixteenColours)
     for (int y = 0; y < c.size; ++y)
         for (int x = 0; x < c.size; ++x)
             ++counts[icon.pixel(x, y)];
-    for (const auto& [colour, n] : counts)
+    for (const auto &[colour, n] : counts)
         EXPECT_NE(std::find(kVga.begin(), kVga.end(), colour), kVga.end())
             << QColor(colour).name().toStdString() << " is not one of the 16 colours";
 
@@ -96,7 +96,7 @@ TEST_P(IconSize, IsTheGlobeInItsFrameInSixteenColours)
 // globe a 2 x 2 block mixes colours.
 TEST(IconSizes, NoneIsASmallerOnePixelDoubled)
 {
-    for (const char* file : {"icon.png", "icon-48.png", "icon-64.png", "icon-128.png", "icon-256.png"}) {
+    for (const char *file : {"icon.png", "icon-48.png", "icon-64.png", "icon-128.png", "icon-256.png"}) {
         SCOPED_TRACE(file);
         const QImage icon = loadIcon(file);
         ASSERT_FALSE(icon.isNull());
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IconSize,
                                            IconCase{"icon.png", 32, 1}, IconCase{"icon-48.png", 48, 1},
                                            IconCase{"icon-64.png", 64, 2}, IconCase{"icon-128.png", 128, 4},
                                            IconCase{"icon-256.png", 256, 8}),
-                         [](const ::testing::TestParamInfo<IconCase>& info) {
+                         [](const ::testing::TestParamInfo<IconCase> &info) {
                              return "px" + std::to_string(info.param.size);
                          });
 
-}  // namespace
+} // namespace

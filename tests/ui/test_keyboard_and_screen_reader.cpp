@@ -150,37 +150,38 @@ constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Alt = Qt::AltModifier;
 constexpr Qt::KeyboardModifiers None{};
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShortcutTable,
-    ::testing::Values(
-        Shortcut{"ctrl_comma_on_exit_shows_adjust", false, false, Focus::Exit, Qt::Key_Comma, Ctrl, true, false, true,
-                 false},
-        Shortcut{"ctrl_comma_in_a_weight_field_shows_adjust", false, false, Focus::MoonWeight, Qt::Key_Comma, Ctrl,
-                 true, false, true, false},
-        Shortcut{"ctrl_comma_in_the_earth_field_shows_adjust", false, false, Focus::EarthWeight, Qt::Key_Comma, Ctrl,
-                 true, false, true, false},
-        Shortcut{"ctrl_comma_again_keeps_adjust_shown", true, false, Focus::MarsRelative, Qt::Key_Comma, Ctrl, true,
-                 false, true, false},
-        Shortcut{"f1_on_exit_shows_about", false, false, Focus::Exit, Qt::Key_F1, None, false, true, true, false},
-        Shortcut{"f1_in_a_weight_field_shows_about", false, false, Focus::MoonWeight, Qt::Key_F1, None, false, true,
-                 true, false},
-        Shortcut{"f1_again_hides_about", false, true, Focus::MoonWeight, Qt::Key_F1, None, false, false, true, false},
-        Shortcut{"f1_in_a_relative_field_leaves_adjust_shown", true, false, Focus::SunRelative, Qt::Key_F1, None,
-                 true, true, true, false},
-        Shortcut{"alt_r_in_a_relative_field_resets", true, false, Focus::MarsRelative, Qt::Key_R, Alt, true, false,
-                 true, true},
-        Shortcut{"alt_r_in_a_weight_field_resets_while_adjust_shows", true, false, Focus::MoonWeight, Qt::Key_R, Alt,
-                 true, false, true, true},
-        Shortcut{"alt_r_without_the_adjust_panel_resets_nothing", false, false, Focus::Exit, Qt::Key_R, Alt, false,
-                 false, true, false},
-        Shortcut{"escape_still_leaves_adjust_shown", true, false, Focus::SunRelative, Qt::Key_Escape, None, true,
-                 false, true, false},
-        Shortcut{"ctrl_q_on_exit_closes", false, false, Focus::Exit, Qt::Key_Q, Ctrl, false, false, false, false},
-        Shortcut{"ctrl_q_in_a_weight_field_closes", false, false, Focus::MoonWeight, Qt::Key_Q, Ctrl, false, false,
-                 false, false},
-        Shortcut{"ctrl_q_in_a_relative_field_closes", true, true, Focus::MarsRelative, Qt::Key_Q, Ctrl, true, true,
-                 false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ShortcutTable,
+                         ::testing::Values(Shortcut{"ctrl_comma_on_exit_shows_adjust", false, false, Focus::Exit,
+                                                    Qt::Key_Comma, Ctrl, true, false, true, false},
+                                           Shortcut{"ctrl_comma_in_a_weight_field_shows_adjust", false, false,
+                                                    Focus::MoonWeight, Qt::Key_Comma, Ctrl, true, false, true, false},
+                                           Shortcut{"ctrl_comma_in_the_earth_field_shows_adjust", false, false,
+                                                    Focus::EarthWeight, Qt::Key_Comma, Ctrl, true, false, true, false},
+                                           Shortcut{"ctrl_comma_again_keeps_adjust_shown", true, false,
+                                                    Focus::MarsRelative, Qt::Key_Comma, Ctrl, true, false, true, false},
+                                           Shortcut{"f1_on_exit_shows_about", false, false, Focus::Exit, Qt::Key_F1,
+                                                    None, false, true, true, false},
+                                           Shortcut{"f1_in_a_weight_field_shows_about", false, false, Focus::MoonWeight,
+                                                    Qt::Key_F1, None, false, true, true, false},
+                                           Shortcut{"f1_again_hides_about", false, true, Focus::MoonWeight, Qt::Key_F1,
+                                                    None, false, false, true, false},
+                                           Shortcut{"f1_in_a_relative_field_leaves_adjust_shown", true, false,
+                                                    Focus::SunRelative, Qt::Key_F1, None, true, true, true, false},
+                                           Shortcut{"alt_r_in_a_relative_field_resets", true, false,
+                                                    Focus::MarsRelative, Qt::Key_R, Alt, true, false, true, true},
+                                           Shortcut{"alt_r_in_a_weight_field_resets_while_adjust_shows", true, false,
+                                                    Focus::MoonWeight, Qt::Key_R, Alt, true, false, true, true},
+                                           Shortcut{"alt_r_without_the_adjust_panel_resets_nothing", false, false,
+                                                    Focus::Exit, Qt::Key_R, Alt, false, false, true, false},
+                                           Shortcut{"escape_still_leaves_adjust_shown", true, false, Focus::SunRelative,
+                                                    Qt::Key_Escape, None, true, false, true, false},
+                                           Shortcut{"ctrl_q_on_exit_closes", false, false, Focus::Exit, Qt::Key_Q, Ctrl,
+                                                    false, false, false, false},
+                                           Shortcut{"ctrl_q_in_a_weight_field_closes", false, false, Focus::MoonWeight,
+                                                    Qt::Key_Q, Ctrl, false, false, false, false},
+                                           Shortcut{"ctrl_q_in_a_relative_field_closes", true, true,
+                                                    Focus::MarsRelative, Qt::Key_Q, Ctrl, true, true, false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AccessTest, AShortcutLeavesTheWindowLookingAsItsButtonsClickDoes)
 {
@@ -312,7 +313,8 @@ TEST_F(AccessTest, StepUpOnTheMoonGivesTheOtherWeights)
 {
     MainWindow &f = makeWindow();
     actionsOf(ui(f).weightField("moon")->spinButton())->doAction(QStringLiteral("Step up"));
-    EXPECT_EQ(ui(f).weightField("moon")->text(), QStringLiteral("0.0")) << "the step waits for the reader's call to return";
+    EXPECT_EQ(ui(f).weightField("moon")->text(), QStringLiteral("0.0"))
+        << "the step waits for the reader's call to return";
     QCoreApplication::processEvents();
     EXPECT_EQ(texts(), MoonSteppedUp);
 }

@@ -58,8 +58,9 @@ TEST_F(MainWindowTest, EveryControlIsAtItsPlace)
     }
     EXPECT_EQ(ui(f).title()->pos(), QPoint(4, 337));
     EXPECT_EQ(ui(f).instructions()->pos(), QPoint(12, 10));
-    EXPECT_EQ(ui(f).instructions()->text(), QStringLiteral("Change the weight in any solar system object's weight control \n"
-                                               "to calculate what that weight would be on the other objects."));
+    EXPECT_EQ(ui(f).instructions()->text(),
+              QStringLiteral("Change the weight in any solar system object's weight control \n"
+                             "to calculate what that weight would be on the other objects."));
     EXPECT_EQ(ui(f).adjustButton()->text(), QStringLiteral("Adjust"));
     EXPECT_EQ(ui(f).aboutButton()->text(), QStringLiteral("About"));
     EXPECT_EQ(ui(f).exitButton()->text(), QStringLiteral("Exit"));
@@ -93,8 +94,8 @@ TEST_F(MainWindowTest, TabCyclesTheBodiesAndExitBothWays)
     MainWindow &f = makeWindow();
     f.showFirst();
     QApplication::setActiveWindow(&f);
-    const QStringList cycle{"sun", "mercury", "venus", "earth", "moon", "mars", "jupiter",
-                            "saturn", "uranus", "neptune", "pluto", "exitButton"};
+    const QStringList cycle{"sun",     "mercury", "venus",  "earth",   "moon",  "mars",
+                            "jupiter", "saturn",  "uranus", "neptune", "pluto", "exitButton"};
     ASSERT_EQ(QApplication::focusWidget(), ui(f).exitButton());
     QStringList forward;
     for (int i = 0; i < 12; ++i) {
@@ -107,8 +108,8 @@ TEST_F(MainWindowTest, TabCyclesTheBodiesAndExitBothWays)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         backward << QApplication::focusWidget()->objectName();
     }
-    QStringList expected{"pluto", "neptune", "uranus", "saturn", "jupiter", "mars",
-                         "moon", "earth", "venus", "mercury", "sun", "exitButton"};
+    QStringList expected{"pluto", "neptune", "uranus", "saturn",  "jupiter", "mars",
+                         "moon",  "earth",   "venus",  "mercury", "sun",     "exitButton"};
     EXPECT_EQ(backward, expected);
 }
 
@@ -179,9 +180,17 @@ TEST(TitleGradient, BandBoundsAndColours)
     struct {
         int band, height, top;
     } bounds[] = {
-        {0, 44, 0}, {1, 44, 2 /* 1.76 */}, {3, 44, 5 /* 5.28 */}, {25, 44, 44},
-        {1, 37, 1 /* 1.48 */}, {1, 38, 2 /* 1.52 */}, {1, 62, 2 /* 2.48 */}, {1, 63, 3 /* 2.52 */},
-        {1, 12, 0 /* 0.48 */}, {1, 13, 1 /* 0.52 */}, {5, 10, 2 /* exactly 2 */},
+        {0, 44, 0},
+        {1, 44, 2 /* 1.76 */},
+        {3, 44, 5 /* 5.28 */},
+        {25, 44, 44},
+        {1, 37, 1 /* 1.48 */},
+        {1, 38, 2 /* 1.52 */},
+        {1, 62, 2 /* 2.48 */},
+        {1, 63, 3 /* 2.52 */},
+        {1, 12, 0 /* 0.48 */},
+        {1, 13, 1 /* 0.52 */},
+        {5, 10, 2 /* exactly 2 */},
     };
     for (const auto &b : bounds)
         EXPECT_EQ(GradientLabel::bandTop(b.band, b.height), b.top) << b.band << " of " << b.height;

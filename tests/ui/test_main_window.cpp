@@ -67,14 +67,19 @@ TEST_P(WorkedExamples, ProduceTheirTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WorkedExamples,
-    ::testing::Values(Example{"moon_typed_100", 5, "100",
+    ::testing::Values(Example{"moon_typed_100",
+                              5,
+                              "100",
                               {"16308.2", "171.1", "546.4", "602.4", "100", "228.9", "1409.6", "557.2", "478.9",
                                "677.7", "24.7"}},
-                      Example{"earth_typed_60", 4, "60",
-                              {"1624.3", "17.0", "54.4", "60", "10.0", "22.8", "140.4", "55.5", "47.7", "67.5",
-                               "2.5"}},
-                      Example{"lone_minus_reads_as_zero", 6, "-", {"0.0", "0.0", "0.0", "0.0", "0.0", "-", "0.0",
-                                                                     "0.0", "0.0", "0.0", "0.0"}}),
+                      Example{"earth_typed_60",
+                              4,
+                              "60",
+                              {"1624.3", "17.0", "54.4", "60", "10.0", "22.8", "140.4", "55.5", "47.7", "67.5", "2.5"}},
+                      Example{"lone_minus_reads_as_zero",
+                              6,
+                              "-",
+                              {"0.0", "0.0", "0.0", "0.0", "0.0", "-", "0.0", "0.0", "0.0", "0.0", "0.0"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AFortyThousandCharacterWeightIsKeptWholeAndPropagates)
@@ -104,7 +109,7 @@ TEST_F(MainWindowTest, DeletingAllTextChangesNothingElse)
 
 struct MarsFailure {
     const char *name;
-    int tag;             // where the user types 60
+    int tag;              // where the user types 60
     QStringList expected; // what every field shows afterwards
 };
 
@@ -132,10 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UnconvertibleMars,
     ::testing::Values(
         MarsFailure{"from_mars", 6, {"0.0", "0.0", "0.0", "0.0", "0.0", "60", "0.0", "0.0", "0.0", "0.0", "0.0"}},
-        MarsFailure{"from_pluto", 11,
+        MarsFailure{"from_pluto",
+                    11,
                     {"39617.2", "415.6", "1327.3", "1463.4", "242.9", "0.0", "0.0", "0.0", "0.0", "0.0", "60"}},
-        MarsFailure{"from_earth", 4,
-                    {"1624.3", "17.0", "54.4", "60", "10.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}),
+        MarsFailure{
+            "from_earth", 4, {"1624.3", "17.0", "54.4", "60", "10.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ZeroRelativeWeightFailsOnlyForItsOwnBody)
@@ -268,20 +274,15 @@ TEST_P(ErrorReportText, AppendsAPeriodAfterCharactersAboveIt)
     EXPECT_EQ(errorReportText(QString::fromUtf8(GetParam().message)), QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ErrorReportText,
-                         ::testing::Values(ReportCase{"letter", "Failed", "Failed."},
-                                           ReportCase{"digit", "Code 7", "Code 7."},
-                                           ReportCase{"question_mark", "Why?", "Why?."},
-                                           ReportCase{"slash", "a/", "a/."},
-                                           ReportCase{"colon", "a:", "a:."},
-                                           ReportCase{"period_kept", "Done.", "Done."},
-                                           ReportCase{"bang_kept", "Stop!", "Stop!"},
-                                           ReportCase{"blank_kept", "x ", "x "},
-                                           ReportCase{"quote_kept", "'x'", "'x'"},
-                                           ReportCase{"paren_kept", "(x)", "(x)"},
-                                           ReportCase{"comma_kept", "x,", "x,"},
-                                           ReportCase{"empty", "", ""}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ErrorReportText,
+    ::testing::Values(ReportCase{"letter", "Failed", "Failed."}, ReportCase{"digit", "Code 7", "Code 7."},
+                      ReportCase{"question_mark", "Why?", "Why?."}, ReportCase{"slash", "a/", "a/."},
+                      ReportCase{"colon", "a:", "a:."}, ReportCase{"period_kept", "Done.", "Done."},
+                      ReportCase{"bang_kept", "Stop!", "Stop!"}, ReportCase{"blank_kept", "x ", "x "},
+                      ReportCase{"quote_kept", "'x'", "'x'"}, ReportCase{"paren_kept", "(x)", "(x)"},
+                      ReportCase{"comma_kept", "x,", "x,"}, ReportCase{"empty", "", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AFailingHandlerIsReportedAndTheLoopGoesOn)
 {
@@ -320,8 +321,8 @@ TEST_F(MainWindowTest, TheReportEndsAMouseCaptureFirst)
 // plain text, with no markup taken and no link to follow.
 
 const std::string MarkupValue = "<b>BIG</b> <a href=\"file:///etc/hostname\">click me</a>";
-const QString MarkupReport = QStringLiteral(
-    "'<b>BIG</b> <a href=\"file:///etc/hostname\">click me</a>' is not a valid floating point value.");
+const QString MarkupReport =
+    QStringLiteral("'<b>BIG</b> <a href=\"file:///etc/hostname\">click me</a>' is not a valid floating point value.");
 
 // Catches every address the program would open (what a followed link does).
 class OpenedUrls : public QObject {
@@ -459,13 +460,14 @@ TEST_P(ValueBytes, ShowAsTheSameCharactersInThePanelAndTheReport)
     EXPECT_EQ(recorders->errors, QStringList{u'\'' + shown + QStringLiteral("' is not a valid floating point value.")});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ValueBytes,
-    ::testing::Values(ByteCase{"micro_sign_b5", "2\xB5", u"2\u00B5"}, ByteCase{"e_acute_e9", "\xE9t\xE9", u"\u00E9t\u00E9"},
-                      ByteCase{"no_break_space_a0", "1\xA0", u"1\u00A0"}, ByteCase{"c1_byte_85", "\x85", u"\u0085"},
-                      ByteCase{"y_diaeresis_ff", "\xFF", u"\u00FF"},
-                      ByteCase{"utf8_bytes_are_two_characters", "\xC2\xB5", u"\u00C2\u00B5"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ValueBytes,
+                         ::testing::Values(ByteCase{"micro_sign_b5", "2\xB5", u"2\u00B5"},
+                                           ByteCase{"e_acute_e9", "\xE9t\xE9", u"\u00E9t\u00E9"},
+                                           ByteCase{"no_break_space_a0", "1\xA0", u"1\u00A0"},
+                                           ByteCase{"c1_byte_85", "\x85", u"\u0085"},
+                                           ByteCase{"y_diaeresis_ff", "\xFF", u"\u00FF"},
+                                           ByteCase{"utf8_bytes_are_two_characters", "\xC2\xB5", u"\u00C2\u00B5"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A relative weight written under one locale reads the same under another;
 // the weight fields keep showing the user's separator.

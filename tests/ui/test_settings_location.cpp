@@ -29,7 +29,10 @@ struct RightsCase {
     bool beside;
 };
 
-void PrintTo(const RightsCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RightsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Decision : public ::testing::TestWithParam<RightsCase> {};
 
@@ -62,7 +65,10 @@ struct Layout {
     bool beside;
 };
 
-void PrintTo(const Layout &l, std::ostream *os) { *os << l.name; }
+void PrintTo(const Layout &l, std::ostream *os)
+{
+    *os << l.name;
+}
 
 constexpr QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 constexpr QFile::Permissions ReadOnlyFolder = ReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
@@ -90,10 +96,7 @@ protected:
     }
     void TearDown() override { QFile::setPermissions(app, WritableFolder); }
 
-    QString expected() const
-    {
-        return (GetParam().beside ? app : user) + QStringLiteral("/Plenora.ini");
-    }
+    QString expected() const { return (GetParam().beside ? app : user) + QStringLiteral("/Plenora.ini"); }
     QString decided() const { return settingsFilePath(app + QStringLiteral("/Plenora"), user); }
 
     QTemporaryDir root;

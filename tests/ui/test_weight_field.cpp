@@ -81,17 +81,16 @@ TEST_P(TypingTable, LeavesTheTextAndSounds)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TypingTable,
-    ::testing::Values(
-        Typing{"digits_and_signs_anywhere", "", false, "-1+2-3+", "-1+2-3+", 0, 7},
-        Typing{"first_separator_accepted", "12", false, ".5", "12.5", 0, 2},
-        Typing{"second_separator_refused", "1.5", false, ".7", "1.57", 1, 1},
-        Typing{"separator_refused_even_when_the_selection_holds_it", "0.0", true, ".", "0.0", 1, 0},
-        Typing{"selection_replaced_by_an_accepted_digit", "0.0", true, "7", "7", 0, 1},
-        Typing{"first_exponent_accepted", "1", false, "e3", "1e3", 0, 2},
-        Typing{"second_exponent_refused_in_either_case", "1E5", false, "eE-", "1E5-", 2, 1},
-        Typing{"letters_and_blanks_refused", "12", false, "a x,", "12", 4, 0},
-        Typing{"backspace_passes_and_frees_the_separator", "1.5", false, "\b\b.7", "1.7", 0, 4},
-        Typing{"enter_and_escape_never_reach_the_text", "5", false, "\r\x1b", "5", 0, 0}),
+    ::testing::Values(Typing{"digits_and_signs_anywhere", "", false, "-1+2-3+", "-1+2-3+", 0, 7},
+                      Typing{"first_separator_accepted", "12", false, ".5", "12.5", 0, 2},
+                      Typing{"second_separator_refused", "1.5", false, ".7", "1.57", 1, 1},
+                      Typing{"separator_refused_even_when_the_selection_holds_it", "0.0", true, ".", "0.0", 1, 0},
+                      Typing{"selection_replaced_by_an_accepted_digit", "0.0", true, "7", "7", 0, 1},
+                      Typing{"first_exponent_accepted", "1", false, "e3", "1e3", 0, 2},
+                      Typing{"second_exponent_refused_in_either_case", "1E5", false, "eE-", "1E5-", 2, 1},
+                      Typing{"letters_and_blanks_refused", "12", false, "a x,", "12", 4, 0},
+                      Typing{"backspace_passes_and_frees_the_separator", "1.5", false, "\b\b.7", "1.7", 0, 4},
+                      Typing{"enter_and_escape_never_reach_the_text", "5", false, "\r\x1b", "5", 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FieldTest, ShortcutsAreNotTypedAndPasteIsNotFiltered)
@@ -205,15 +204,15 @@ TEST_P(SettingTable, FormatsAndRaisesOnlyOnADifferentText)
     EXPECT_EQ(seen.size(), c.changes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SettingTable,
-    ::testing::Values(Setting{"same_text_raises_nothing", "2.5", 2.5L, "2.5", 0},
-                      Setting{"same_after_rounding_raises_nothing", "2.5", 2.54L, "2.5", 0},
-                      Setting{"typed_text_is_reformatted_once", "100", 100.0L, "100.0", 1},
-                      Setting{"different_text_raises_once", "2.5", 3.0L, "3.0", 1},
-                      Setting{"fifteen_digits_leave_no_decimal", "0.0", 123456789012345.67L, "123456789012346.0", 1},
-                      Setting{"ten_to_the_fifteen_in_exponent_form", "0.0", 1e15L, "1E15", 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SettingTable,
+                         ::testing::Values(Setting{"same_text_raises_nothing", "2.5", 2.5L, "2.5", 0},
+                                           Setting{"same_after_rounding_raises_nothing", "2.5", 2.54L, "2.5", 0},
+                                           Setting{"typed_text_is_reformatted_once", "100", 100.0L, "100.0", 1},
+                                           Setting{"different_text_raises_once", "2.5", 3.0L, "3.0", 1},
+                                           Setting{"fifteen_digits_leave_no_decimal", "0.0", 123456789012345.67L,
+                                                   "123456789012346.0", 1},
+                                           Setting{"ten_to_the_fifteen_in_exponent_form", "0.0", 1e15L, "1E15", 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WeightField, StartsAtZeroWithoutAChange)
 {
@@ -259,17 +258,15 @@ TEST_P(SpinPressTable, StepsByTheHalfUnderThePointer)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpinPressTable,
-    ::testing::Values(Press{"upper_left_corner_steps_up", {1, 1}, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
-                      Press{"middle_of_the_upper_half", UpHalf, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
-                      Press{"just_above_the_diagonal", {7, 8}, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
-                      Press{"just_below_the_diagonal", {8, 8}, Qt::LeftButton, "-0.1", DiagonalSpinButton::Half::Down},
-                      Press{"middle_of_the_lower_half", DownHalf, Qt::LeftButton, "-0.1",
-                            DiagonalSpinButton::Half::Down},
-                      Press{"lower_right_corner_steps_down", {16, 16}, Qt::LeftButton, "-0.1",
-                            DiagonalSpinButton::Half::Down},
-                      Press{"right_button_does_nothing", UpHalf, Qt::RightButton, "0.0", DiagonalSpinButton::Half::None},
-                      Press{"middle_button_does_nothing", DownHalf, Qt::MiddleButton, "0.0",
-                            DiagonalSpinButton::Half::None}),
+    ::testing::Values(
+        Press{"upper_left_corner_steps_up", {1, 1}, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
+        Press{"middle_of_the_upper_half", UpHalf, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
+        Press{"just_above_the_diagonal", {7, 8}, Qt::LeftButton, "0.1", DiagonalSpinButton::Half::Up},
+        Press{"just_below_the_diagonal", {8, 8}, Qt::LeftButton, "-0.1", DiagonalSpinButton::Half::Down},
+        Press{"middle_of_the_lower_half", DownHalf, Qt::LeftButton, "-0.1", DiagonalSpinButton::Half::Down},
+        Press{"lower_right_corner_steps_down", {16, 16}, Qt::LeftButton, "-0.1", DiagonalSpinButton::Half::Down},
+        Press{"right_button_does_nothing", UpHalf, Qt::RightButton, "0.0", DiagonalSpinButton::Half::None},
+        Press{"middle_button_does_nothing", DownHalf, Qt::MiddleButton, "0.0", DiagonalSpinButton::Half::None}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FieldTest, HeldHalfRepeatsAfter400ThenEvery100WhileThePointerStaysOnIt)
@@ -389,13 +386,12 @@ TEST_P(FocusTable, SelectsAllOnlyFromTheKeyboardWithAutoSelect)
     EXPECT_EQ(field->text(), QStringLiteral("100"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FocusTable,
-    ::testing::Values(Entering{"tab_into_moon_selects_all", 5, 4, false, true},
-                      Entering{"backtab_into_moon_selects_all", 5, 6, true, true},
-                      Entering{"tab_into_earth_keeps_the_caret", 4, 3, false, false},
-                      Entering{"click_into_moon_places_the_caret", 5, 0, false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FocusTable,
+                         ::testing::Values(Entering{"tab_into_moon_selects_all", 5, 4, false, true},
+                                           Entering{"backtab_into_moon_selects_all", 5, 6, true, true},
+                                           Entering{"tab_into_earth_keeps_the_caret", 4, 3, false, false},
+                                           Entering{"click_into_moon_places_the_caret", 5, 0, false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // --- look -----------------------------------------------------------------
 
