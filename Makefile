@@ -2,8 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test build (and so CI) turns every compiler warning into an error.
+WERROR ?= OFF
 
-.PHONY: all run program test bench fuzz build package assets deps-run deps-package deps-test deps-bench deps-tools test-asan clean
+.PHONY: all run program test bench fuzz build package assets style deps-run deps-package deps-test deps-bench deps-tools test-asan clean
 
 all: build
 
@@ -21,7 +23,7 @@ deps-tools:
 # The program alone needs no test packages; the tests are switched on by
 # `make test` and `make build`.
 build: deps-test
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=ON
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program alone, with only the packages it needs.
@@ -46,13 +48,13 @@ package: deps-package
 # and widget tests again under AddressSanitizer and UBSan, and a short run of
 # each fuzz target on its committed corpus.
 test: deps-test
-	$(MAKE) build
+	$(MAKE) build WERROR=ON
 	cd $(BUILD) && ctest --output-on-failure
 	$(MAKE) test-asan
 	scripts/run-fuzz.sh 10
 
 test-asan:
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLENORA_SANITIZE=ON
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLENORA_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -73,5 +75,9 @@ assets: deps-tools
 	cmake --build build-tools -j $(JOBS)
 	build-tools/draw_assets assets
 
+# The formatting and static checks that CI runs first.
+style: deps-test
+	scripts/check-style.sh
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz build-tools
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-tools build-tidy

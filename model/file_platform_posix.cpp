@@ -279,23 +279,26 @@ public:
     }
 
     TempFile(TempFile &&other) noexcept
-        : fd(std::move(other.fd)), name(std::exchange(other.name, {})), folder_(other.folder_)
+        : fd_(std::move(other.fd_)), name_(std::exchange(other.name_, {})), folder_(other.folder_)
     {}
     TempFile &operator=(TempFile &&) = delete;
     ~TempFile()
     {
-        fd.reset();
-        if (!name.empty())
-            unlinkat(folder_, name.c_str(), 0);
+        fd_.reset();
+        if (!name_.empty())
+            unlinkat(folder_, name_.c_str(), 0);
     }
-    explicit operator bool() const { return static_cast<bool>(fd); }
-    void renamedIntoPlace() { name.clear(); }
+    explicit operator bool() const { return static_cast<bool>(fd_); }
+    void renamedIntoPlace() { name_.clear(); }
 
-    Fd fd;
-    std::string name;
+    Fd &fd() { return fd_; }
+    const std::string &name() const { return name_; }
 
 private:
-    TempFile(int folder, std::string n, Fd f) : fd(std::move(f)), name(std::move(n)), folder_(folder) {}
+    TempFile(int folder, std::string n, Fd f) : fd_(std::move(f)), name_(std::move(n)), folder_(folder) {}
+
+    Fd fd_;
+    std::string name_;
     int folder_;
 };
 
@@ -357,23 +360,23 @@ bool replaceByRename(int folder, const std::string &name, const std::string &nex
         // change the group among his own); otherwise the file is written in
         // place so it keeps its owner.
         struct stat made {};
-        if (fstat(temp.fd.get(), &made) != 0)
-            failErrno("fstat", temp.name);
+        if (fstat(temp.fd().get(), &made) != 0)
+            failErrno("fstat", temp.name());
         if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
-            fchown(temp.fd.get(), old->st_uid, old->st_gid) != 0)
+            fchown(temp.fd().get(), old->st_uid, old->st_gid) != 0)
             return false;
         // On the open file, after the owner (a change of owner clears set-id bits).
-        if (fchmod(temp.fd.get(), old->st_mode & 07777) != 0)
-            failErrno("fchmod", temp.name);
+        if (fchmod(temp.fd().get(), old->st_mode & 07777) != 0)
+            failErrno("fchmod", temp.name());
     }
-    if (!writeAll(temp.fd.get(), next, 0))
-        failErrno("write", temp.name);
-    if (fsyncFd(temp.fd.get()) != 0)
-        failErrno("fsync", temp.name);
-    if (!temp.fd.close())
-        failErrno("close", temp.name);
-    if (renameat(folder, temp.name.c_str(), folder, name.c_str()) != 0)
-        failErrno("rename", temp.name);
+    if (!writeAll(temp.fd().get(), next, 0))
+        failErrno("write", temp.name());
+    if (fsyncFd(temp.fd().get()) != 0)
+        failErrno("fsync", temp.name());
+    if (!temp.fd().close())
+        failErrno("close", temp.name());
+    if (renameat(folder, temp.name().c_str(), folder, name.c_str()) != 0)
+        failErrno("rename", temp.name());
     temp.renamedIntoPlace();
     // The rename itself reaches the disk only with its folder. EINVAL: a file
     // system that cannot flush folders, where there is nothing more to do.
@@ -445,7 +448,7 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
     ignoreFileSizeSignal();
 
     const fs::path target = resolveLinks(path);
-    const std::string targetText = target.native();
+    const std::string &targetText = target.native();
     const std::string folderText = target.has_parent_path() ? target.parent_path().native() : std::string(".");
     const std::string name = target.filename().native();
     if (name.empty() || name == "." || name == "..")

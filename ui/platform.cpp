@@ -118,9 +118,12 @@ void startSystemMove(QWidget *window)
 Windowing setWindowing(Windowing next)
 {
     Windowing previous = std::move(windowing());
-    const Windowing system = systemWindowing();
-    windowing() = {next.placesWindows ? std::move(next.placesWindows) : system.placesWindows,
-                   next.startMove ? std::move(next.startMove) : system.startMove};
+    Windowing system = systemWindowing();
+    if (!next.placesWindows)
+        next.placesWindows = std::move(system.placesWindows);
+    if (!next.startMove)
+        next.startMove = std::move(system.startMove);
+    windowing() = std::move(next);
     return previous;
 }
 

@@ -23,7 +23,8 @@ QString settingsFilePath(const QString &executablePath, const QString &userFolde
 {
     const QString name = latin1Text(SettingsFileName);
     const QString folder = QFileInfo(executablePath).absolutePath();
-    const QString beside = QDir(folder).filePath(name);
+    // Not const: it is returned, and moved out.
+    QString beside = QDir(folder).filePath(name);
     const FolderRights rights{QFileInfo::exists(beside), platform::mayWrite(beside), platform::mayWrite(folder),
                               inSystemLayout(folder)};
     if (settingsBesideExecutable(rights) || userFolder.isEmpty())
