@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "numbers.h"
 #include "propagation.h"
+#include "ratio_reporter.h"
 #include "settings_file.h"
 #include "weight_field.h"
 
@@ -18,7 +19,6 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -112,29 +112,6 @@ void BM_KeystrokeToScreen(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeToScreen)->Unit(benchmark::kMillisecond);
 
-// Prints each pass beside the baseline once all have run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double base = times["BM_Baseline"];
-        if (base <= 0)
-            return;
-        std::printf("\nmodel pass / baseline:  %.2f (goal <= 1.5)\n", times["BM_ModelPass"] / base);
-        std::printf("window pass / baseline: %.2f (goal <= 3.0)\n", times["BM_WindowPass"] / base);
-        // Google Benchmark reports real time in the benchmark's unit (ms here).
-        std::printf("keystroke to screen:    %.2f ms (goal < 16 ms, one frame)\n", times["BM_KeystrokeToScreen"]);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -154,7 +131,16 @@ int main(int argc, char **argv)
                 ini.write(plenora::SettingsSection, body.key(), body.defaultText);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // Each pass beside the baseline.
+    RatioReporter reporter([](const RatioReporter::Times &times) {
+        const double base = times.at("BM_Baseline");
+        if (base <= 0)
+            return;
+        std::printf("\nmodel pass / baseline:  %.2f (goal <= 1.5)\n", times.at("BM_ModelPass") / base);
+        std::printf("window pass / baseline: %.2f (goal <= 3.0)\n", times.at("BM_WindowPass") / base);
+        // Google Benchmark reports real time in the benchmark's unit (ms here).
+        std::printf("keystroke to screen:    %.2f ms (goal < 16 ms, one frame)\n", times.at("BM_KeystrokeToScreen"));
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 // plain rewrites of the same file (open, truncate, write, close: no lock, no
 // flush, no rename).
 #include "bodies.h"
+#include "ratio_reporter.h"
 #include "settings_file.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 
 namespace {
@@ -54,25 +54,6 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double base = times["BM_TenPlainRewrites"];
-        if (base > 0)
-            std::printf("\nsave (ten values, one change, flushed) / ten plain rewrites: %.2f\n",
-                        times["BM_Save"] / base);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -87,7 +68,12 @@ int main(int argc, char **argv)
     iniPath = fs::path(folder) / "Plenora.ini";
     SettingsFile(iniPath).write(SettingsSection, tenValues(0));
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter([](const RatioReporter::Times &times) {
+        const double base = times.at("BM_TenPlainRewrites");
+        if (base > 0)
+            std::printf("\nsave (ten values, one change, flushed) / ten plain rewrites: %.2f\n",
+                        times.at("BM_Save") / base);
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::error_code ec;

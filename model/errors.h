@@ -44,7 +44,11 @@ public:
     // The text is a relative weight's 8-bit text from the settings file.
     static NotANumberError notAFloat(std::string_view text)
     {
-        return NotANumberError("'" + latin1ToUtf8(text) + "' is not a valid floating point value");
+        // Appended, not "'" + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on
+        // a literal put before a temporary string.
+        std::string message(1, '\'');
+        message.append(latin1ToUtf8(text)).append("' is not a valid floating point value");
+        return NotANumberError(message);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "diagonal_spin_button.h"
 
+#include "accessible_factory.h"
 #include "boundary.h"
 #include "device_pixels.h"
 
@@ -49,21 +50,13 @@ public:
     }
 };
 
-QAccessibleInterface *spinButtonAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(DiagonalSpinButton::staticMetaObject.className()))
-        if (auto *button = qobject_cast<DiagonalSpinButton *>(object))
-            return new SpinButtonAccessible(button);
-    return nullptr;
-}
-
 } // namespace
 
 DiagonalSpinButton::DiagonalSpinButton(QWidget *parent) : QWidget(parent), repeat_(new QTimer(this))
 {
     // Before anything here (the name below) makes a reader ask for this
     // button: an interface once made is kept for the widget's life.
-    [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(spinButtonAccessible), true);
+    installAccessibleFactory<DiagonalSpinButton, SpinButtonAccessible>();
     // The field keeps the focus; the button only steps it.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);

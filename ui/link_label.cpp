@@ -1,5 +1,6 @@
 #include "link_label.h"
 
+#include "accessible_factory.h"
 #include "boundary.h"
 
 #include <QAccessible>
@@ -49,14 +50,6 @@ private:
     LinkLabel *label() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-QAccessibleInterface *linkLabelAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(LinkLabel::staticMetaObject.className()))
-        if (auto *label = qobject_cast<LinkLabel *>(object))
-            return new LinkLabelAccessible(label);
-    return nullptr;
-}
-
 } // namespace
 
 LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : ClickableLabel(QString(), parent)
@@ -64,7 +57,7 @@ LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : ClickableLabel(Q
     // An interface once made is kept for the widget's life, and a caption
     // change may make one: so the caption is set only once this is a link,
     // not while the plain label beneath is being built.
-    [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(linkLabelAccessible), true);
+    installAccessibleFactory<LinkLabel, LinkLabelAccessible>();
     setText(caption);
 }
 

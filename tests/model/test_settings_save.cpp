@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "file_platform.h"
 #include "settings_file.h"
+#include "unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -167,45 +166,21 @@ ChildEnd inChild(const std::function<Fields()> &body)
     return end;
 }
 
-// The user the fault cases save as. File modes do not bind root, so as root
-// the saving child drops to nobody:nogroup (as `setpriv --reuid=nobody
-// --regid=nogroup --clear-groups` would); otherwise it is the user running the
-// tests.
-struct Saver {
-    uid_t uid;
-    gid_t gid;
-};
-
-bool isRoot()
-{
-    return geteuid() == 0;
-}
-
-Saver saver()
-{
-    if (!isRoot())
-        return {geteuid(), getegid()};
-    const passwd *pw = getpwnam("nobody");
-    const group *gr = getgrnam("nogroup");
-    return {pw ? pw->pw_uid : 65534, gr ? gr->gr_gid : (pw ? pw->pw_gid : 65534)};
-}
+// The fault cases save as the unprivileged user (nobody:nogroup when run as root).
+using plenora::testing::runAsRoot;
+using plenora::testing::unprivilegedUser;
 
 // The saver owns the path (only root can give it away; a user owns his own).
 void own(const fs::path &path)
 {
-    if (isRoot() && lchown(path.c_str(), saver().uid, saver().gid) != 0)
+    if (runAsRoot() && lchown(path.c_str(), unprivilegedUser().uid, unprivilegedUser().gid) != 0)
         throw std::runtime_error("lchown " + path.string() + ": " + std::strerror(errno));
 }
 
 void becomeSaver()
 {
-    if (!isRoot())
-        return;
-    const Saver s = saver();
-    if (setgroups(0, nullptr) != 0 || setgid(s.gid) != 0 || setuid(s.uid) != 0)
+    if (!plenora::testing::becomeUnprivilegedUser())
         throw std::runtime_error(std::string("cannot drop to nobody: ") + std::strerror(errno));
-    if (geteuid() == 0 || setuid(0) == 0)
-        throw std::runtime_error("still root after dropping privileges");
 }
 
 // A case that cannot be arranged here, with the reason.
@@ -219,14 +194,14 @@ void mountTmpfs(const fs::path &at, const std::string &options)
 #if !defined(__linux__)
     throw Skip{"a private tmpfs mount is arranged on Linux only"};
 #else
-    if (!isRoot())
+    if (!runAsRoot())
         throw Skip{"mounting a small tmpfs needs root (the tests run as uid " + std::to_string(geteuid()) + ")"};
     if (unshare(CLONE_NEWNS) != 0)
         throw Skip{std::string("cannot make a mount namespace (unshare: ") + std::strerror(errno) + ")"};
     if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         throw Skip{std::string("cannot make mounts private: ") + std::strerror(errno)};
-    const std::string all =
-        options + ",mode=0755,uid=" + std::to_string(saver().uid) + ",gid=" + std::to_string(saver().gid);
+    const std::string all = options + ",mode=0755,uid=" + std::to_string(unprivilegedUser().uid) +
+                            ",gid=" + std::to_string(unprivilegedUser().gid);
     if (mount("plenora-test", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, all.c_str()) != 0)
         throw Skip{std::string("cannot mount a tmpfs: ") + std::strerror(errno)};
 #endif
@@ -385,7 +360,7 @@ const FaultCase faultCases[] = {
      After::Untouched},
     {"another_users_file_without_write",
      [](Scene &s) {
-         if (!isRoot())
+         if (!runAsRoot())
              throw Skip{"giving a file to another user needs root"};
          plainFolder(s);
          put(s.settings, s.before);
@@ -394,11 +369,11 @@ const FaultCase faultCases[] = {
      After::Untouched},
     {"another_users_file_writable_by_group_keeps_its_owner",
      [](Scene &s) {
-         if (!isRoot())
+         if (!runAsRoot())
              throw Skip{"giving a file to another user needs root"};
          plainFolder(s);
          put(s.settings, s.before);
-         if (chown(s.settings.c_str(), 0, saver().gid) != 0)
+         if (chown(s.settings.c_str(), 0, unprivilegedUser().gid) != 0)
              throw std::runtime_error("chown");
          fs::permissions(s.settings, fs::perms(0664)); // root's, the saver's group may write
      },
@@ -533,7 +508,7 @@ Snapshot snapshot(const Scene &s)
     Snapshot snap;
     snap.bytes = slurp(s.stored);
     struct stat st {};
-    if (snap.bytes == "<missing>" && !isRoot() && stat(s.stored.c_str(), &st) == 0) {
+    if (snap.bytes == "<missing>" && !runAsRoot() && stat(s.stored.c_str(), &st) == 0) {
         // A file its own user may not read: looked at for a moment with read
         // permission (root needs none).
         chmod(s.stored.c_str(), (st.st_mode & 07777) | S_IRUSR);
@@ -568,7 +543,7 @@ void record(Fields &f, const std::string &when, const Snapshot &snap)
     f[when + ".folders"] = snap.folders;
 }
 
-class SaveFaults : public testing::TestWithParam<FaultCase> {
+class SaveFaults : public ::testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override
     {
@@ -684,13 +659,13 @@ TEST_P(SaveFaults, LeavesOldBytesOrCompleteNewBytes)
     EXPECT_EQ(f.at("after.link"), f.at("before.link")) << "a symbolic link stays the same link";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SaveFaults, testing::ValuesIn(faultCases),
+INSTANTIATE_TEST_SUITE_P(Table, SaveFaults, ::testing::ValuesIn(faultCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // One folder for the tests below
 
-class SaveOnDisk : public testing::Test {
+class SaveOnDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {

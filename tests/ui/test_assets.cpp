@@ -121,9 +121,8 @@ TEST(MainPictureFile, IsBaselineJpegOf500By400InColour)
     EXPECT_EQ(frame.components, 3);
 }
 
-struct Box {
-    int x0, y0, x1, y1; // inclusive picture pixels
-};
+// Inclusive picture pixels, as the window's table gives them.
+using Box = plenora::PixelRect;
 
 struct NameCase {
     const char *name;
@@ -131,17 +130,11 @@ struct NameCase {
     Box fieldBox;
 };
 
-Box box(const plenora::PixelRect &r)
-{
-    return {r.x0, r.y0, r.x1, r.y1};
-}
-
 // Where the window lays each body's weight field, under the body's name.
 const std::array<NameCase, 11> kNames = [] {
     std::array<NameCase, 11> names{};
     for (const plenora::FieldBox &b : plenora::FieldBoxes)
-        names.at(static_cast<std::size_t>(b.tag - 1)) = {plenora::bodyByTag(b.tag).name.data(), box(b.name),
-                                                         box(b.field())};
+        names.at(static_cast<std::size_t>(b.tag - 1)) = {plenora::bodyByTag(b.tag).name.data(), b.name, b.field()};
     return names;
 }();
 

@@ -1,6 +1,7 @@
 // Where the settings file lives: beside the executable when its folder can
 // hold the file, else in the user's configuration folder.
 #include "settings_location.h"
+#include "unprivileged_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <string>
 
 #ifdef Q_OS_UNIX
-#include <grp.h>
-#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -128,11 +127,8 @@ bool asUnprivilegedUser(const std::function<bool()> &check)
     if (child < 0)
         return false;
     if (child == 0) {
-        if (geteuid() == 0) {
-            const passwd *nobody = getpwnam("nobody");
-            if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-                _exit(3);
-        }
+        if (!plenora::testing::becomeUnprivilegedUser())
+            _exit(3);
         _exit(check() ? 0 : 1);
     }
     int status = 0;
