@@ -17,18 +17,18 @@
 namespace assets {
 namespace {
 
-constexpr int kWidth = 306;
-constexpr int kHeight = 217;
-constexpr int kBevel = 6;
+constexpr int Width = 306;
+constexpr int Height = 217;
+constexpr int Bevel = 6;
 
-const QRgb kCard = qRgb(189, 189, 189);
-const QRgb kTeal = qRgb(0, 123, 123);
-const QRgb kDarkRed = qRgb(128, 0, 0);
+const QRgb Card = qRgb(189, 189, 189);
+const QRgb Teal = qRgb(0, 123, 123);
+const QRgb DarkRed = qRgb(128, 0, 0);
 
-const QRect kStrip(9, 9, 26, 199);   // x 9..34, y 9..207
-const QRect kPhoto(35, 9, 116, 151); // x 35..150, y 9..159
-const QRect kBox(35, 160, 262, 48);  // x 35..296, y 160..207
-constexpr PixelBox kTitleInk{167, 28, 285, 46};
+const QRect Strip(9, 9, 26, 199);   // x 9..34, y 9..207
+const QRect Photo(35, 9, 116, 151); // x 35..150, y 9..159
+const QRect Box(35, 160, 262, 48);  // x 35..296, y 160..207
+constexpr PixelBox TitleInk{167, 28, 285, 46};
 
 // The raised frame: two-pixel bands, light along the top and left edges,
 // dark along the bottom and right, meeting on the diagonals. Drawn in the
@@ -43,7 +43,7 @@ void drawBevel(QImage *image, int k)
             const int dl = x, dt = y, dr = width - 1 - x, db = height - 1 - y;
             const int nearTopLeft = std::min(dl, dt), nearBottomRight = std::min(dr, db);
             const int m = std::min(nearTopLeft, nearBottomRight);
-            if (m >= kBevel * k)
+            if (m >= Bevel * k)
                 continue;
             const bool lit = nearTopLeft < nearBottomRight || (nearTopLeft == nearBottomRight && dl == m);
             const int v = lit ? light[m / (2 * k)] : dark[m / (2 * k)];
@@ -58,7 +58,7 @@ bool drawStrip(QImage *image, int k, QString *error)
     QPainter p(image);
     if (k != 1)
         p.scale(k, k);
-    p.fillRect(kStrip, QColor::fromRgb(kTeal));
+    p.fillRect(Strip, QColor::fromRgb(Teal));
     QFont font;
     if (!serifFont(true, true, &font, error))
         return false;
@@ -71,7 +71,7 @@ bool drawStrip(QImage *image, int k, QString *error)
         tallest = std::max(tallest, glyph.boundingRect().height());
         widest = std::max(widest, glyph.boundingRect().width());
     }
-    const double slot = static_cast<double>(kStrip.height()) / name.size();
+    const double slot = static_cast<double>(Strip.height()) / name.size();
     const double s = std::min(17.0 / tallest, 20.0 / widest);
     QPainterPath capital;
     capital.addText(0, 0, font, QStringLiteral("E"));
@@ -81,9 +81,9 @@ bool drawStrip(QImage *image, int k, QString *error)
         QPainterPath glyph;
         glyph.addText(0, 0, font, QString(name[i]));
         const QRectF ink = glyph.boundingRect();
-        const double baseline = kStrip.top() + slot * i + (slot + capHeight) / 2.0;
+        const double baseline = Strip.top() + slot * i + (slot + capHeight) / 2.0;
         QTransform t;
-        t.translate(kStrip.left() + kStrip.width() / 2.0, baseline);
+        t.translate(Strip.left() + Strip.width() / 2.0, baseline);
         t.scale(s, s);
         t.translate(-ink.center().x(), 0);
         p.fillPath(t.map(glyph), Qt::black);
@@ -97,7 +97,7 @@ bool drawTitle(QImage *image, int k, QString *error)
     if (!serifFont(true, false, &font, error))
         return false;
     const QString title = QStringLiteral("Plenora");
-    const QRectF area = kTitleInk.inkArea(0.3);
+    const QRectF area = TitleInk.inkArea(0.3);
     // As tall as the area; a little wider than drawn, and letter-spaced for the rest.
     constexpr double stretch = 1.14;
     for (int round = 0; round < 3; ++round) {
@@ -113,10 +113,10 @@ bool drawTitle(QImage *image, int k, QString *error)
         path = QTransform::fromScale(k, k).map(path);
     QPainter p(image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(path, QColor::fromRgb(kDarkRed));
+    p.fillPath(path, QColor::fromRgb(DarkRed));
     const QRect reach = inkBounds(path, image->size(), 0);
-    if (reach.left() < kTitleInk.x0 * k || reach.right() > (kTitleInk.x1 + 1) * k - 1 ||
-        reach.top() < kTitleInk.y0 * k || reach.bottom() > (kTitleInk.y1 + 1) * k - 1) {
+    if (reach.left() < TitleInk.x0 * k || reach.right() > (TitleInk.x1 + 1) * k - 1 || reach.top() < TitleInk.y0 * k ||
+        reach.bottom() > (TitleInk.y1 + 1) * k - 1) {
         *error = QStringLiteral("the title spills out of its place");
         return false;
     }
@@ -218,7 +218,7 @@ QPainterPath shadowOf(const QPainterPath &figure, double groundY)
 // in image pixels.
 QImage drawPhoto(int k)
 {
-    const int w = kPhoto.width(), h = kPhoto.height();
+    const int w = Photo.width(), h = Photo.height();
     constexpr double horizon = 62;
     QImage photo(w * k, h * k, QImage::Format_ARGB32_Premultiplied);
     photo.fill(Qt::black);
@@ -366,7 +366,7 @@ QImage drawPhoto(int k)
 // 256 exact colours: the strip's teal shading into black (its letters), the
 // title's dark red shading into the card grey, and 224 greys that include
 // every grey the card and its frames use.
-constexpr std::size_t kRampEntries = 32; // the two ramps open the palette
+constexpr std::size_t RampEntries = 32; // the two ramps open the palette
 
 std::vector<QRgb> aboutPalette()
 {
@@ -398,7 +398,7 @@ int nearest(const std::vector<QRgb> &palette, QRgb c)
     int best = -1;
     long bestDistance = 0;
     for (std::size_t i = 0; i < palette.size(); ++i) {
-        if (grey ? !isGrey(palette[i]) : i >= kRampEntries)
+        if (grey ? !isGrey(palette[i]) : i >= RampEntries)
             continue;
         const long dr = qRed(c) - qRed(palette[i]), dg = qGreen(c) - qGreen(palette[i]),
                    db = qBlue(c) - qBlue(palette[i]);
@@ -415,14 +415,14 @@ int nearest(const std::vector<QRgb> &palette, QRgb c)
 
 bool drawAboutPicture(QImage *out, QString *error, int k)
 {
-    QImage image(kWidth * k, kHeight * k, QImage::Format_RGB32);
-    image.fill(kCard);
+    QImage image(Width * k, Height * k, QImage::Format_RGB32);
+    image.fill(Card);
     drawBevel(&image, k);
     if (!drawStrip(&image, k, error))
         return false;
     {
         QPainter p(&image);
-        p.drawImage(kPhoto.topLeft() * k, drawPhoto(k));
+        p.drawImage(Photo.topLeft() * k, drawPhoto(k));
         if (k != 1)
             p.scale(k, k);
         // One-pixel lines filled, not stroked, so they stay whole at any k.
@@ -432,10 +432,10 @@ bool drawAboutPicture(QImage *out, QString *error, int k)
             p.fillRect(QRect(f.bottomLeft(), QSize(f.width(), 1)), grey(bottomRight));
             p.fillRect(QRect(f.topRight(), QSize(1, f.height())), grey(bottomRight));
         };
-        frame(kPhoto, 28, 28);
+        frame(Photo, 28, 28);
         // The caption box is sunken: dark above and left, light below and right.
-        frame(kBox, 128, 255);
-        frame(kBox.adjusted(1, 1, -1, -1), 72, 223);
+        frame(Box, 128, 255);
+        frame(Box.adjusted(1, 1, -1, -1), 72, 223);
     }
     if (!drawTitle(&image, k, error))
         return false;
@@ -453,7 +453,7 @@ bool drawAboutPicture(QImage *out, QString *error, int k)
             indexed.setPixel(x, y, static_cast<uint>(it->second));
         }
     }
-    if (indexed.pixel(250 * k, 120 * k) != kCard || indexed.pixel(22 * k, 12 * k) != kTeal) {
+    if (indexed.pixel(250 * k, 120 * k) != Card || indexed.pixel(22 * k, 12 * k) != Teal) {
         *error = QStringLiteral("the about picture lost its key colours");
         return false;
     }

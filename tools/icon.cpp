@@ -30,19 +30,19 @@ enum Vga : uint {
     White
 };
 
-constexpr std::array<QRgb, 16> kVga{
+constexpr std::array<QRgb, 16> Vga{
     0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
     0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 
-constexpr int kSize = 32;
-constexpr double kCentre = 16.0;
-constexpr double kRadius = 12.0;
+constexpr int IconSize = 32;
+constexpr double Centre = 16.0;
+constexpr double Radius = 12.0;
 
 // The Atlantic side of the Earth: the Americas, Europe and Africa, one
 // character a pixel over the globe's 24 x 24 square ('#' is land).
-constexpr int kGlobeLeft = 4;
-constexpr std::array<const char *, 24> kLand{{
+constexpr int GlobeLeft = 4;
+constexpr std::array<const char *, 24> Land{{
     "........................", "..........###...........", "....#####.###...##......", "...########.....####....",
     "..##########...######...", "..#########....#####....", "...########.....###.....", "....######.....#######..",
     ".....####.....#########.", "......###.....#########.", ".......##.....#########.", "........##.....########.",
@@ -53,31 +53,31 @@ constexpr std::array<const char *, 24> kLand{{
 
 bool inGlobe(int x, int y)
 {
-    return std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre) < kRadius;
+    return std::hypot(x + 0.5 - Centre, y + 0.5 - Centre) < Radius;
 }
 
 uint globePixel(int x, int y)
 {
-    const double nx = (x + 0.5 - kCentre) / kRadius;
-    const double ny = (y + 0.5 - kCentre) / kRadius;
+    const double nx = (x + 0.5 - Centre) / Radius;
+    const double ny = (y + 0.5 - Centre) / Radius;
     const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
     // Light from the upper left, as on the main picture: the lower right limb is in shade.
     const double lit = (-0.55 * nx - 0.6 * ny + 0.58 * nz) / std::sqrt(0.55 * 0.55 + 0.6 * 0.6 + 0.58 * 0.58);
-    const bool land = kLand[static_cast<std::size_t>(y - kGlobeLeft)][x - kGlobeLeft] == '#';
+    const bool land = Land[static_cast<std::size_t>(y - GlobeLeft)][x - GlobeLeft] == '#';
     if (land)
         return lit > 0.15 ? Olive : Green;
     return lit > 0.15 ? Blue : Navy;
 }
 
 // ---- the other sizes ---------------------------------------------------------
-// A bitmap like kLand only works at one size, so the other sizes trace the
+// A bitmap like Land only works at one size, so the other sizes trace the
 // coastlines from rough outlines in degrees of longitude and latitude.
 
 struct LonLat {
     double lon, lat;
 };
 
-constexpr LonLat kNorthAmerica[] = {
+constexpr LonLat NorthAmerica[] = {
     {-168, 66},     {-163, 69},   {-156, 71.3}, {-141, 69.6}, {-128, 70},   {-115, 68.5}, {-95, 68},    {-90, 69},
     {-82, 68.5},    {-81, 63},    {-88, 64},    {-94, 60},    {-92, 57},    {-85, 55},    {-80, 52},    {-79, 57},
     {-77, 60},      {-78, 62.5},  {-72, 62},    {-65, 60},    {-61, 56},    {-56, 52},    {-59, 48},    {-65, 49},
@@ -89,20 +89,20 @@ constexpr LonLat kNorthAmerica[] = {
     {-124.5, 48.5}, {-127, 50.5}, {-131, 54},   {-135, 57.5}, {-140, 59.8}, {-146, 60.5}, {-152, 59},   {-158, 57},
     {-162, 55},     {-158, 58.5}, {-162, 60},   {-165, 62},   {-165, 65},
 };
-constexpr LonLat kArcticIslands[] = {
+constexpr LonLat ArcticIslands[] = {
     {-125, 72}, {-110, 77}, {-95, 77}, {-90, 73}, {-100, 70}, {-115, 70},
 };
-constexpr LonLat kBaffin[] = {
+constexpr LonLat Baffin[] = {
     {-90, 73}, {-80, 73.7}, {-70, 71.5}, {-62, 67}, {-65, 62.5}, {-72, 63.5}, {-78, 64.5}, {-73, 67.5}, {-83, 70},
 };
-constexpr LonLat kNewfoundland[] = {{-59, 47.6}, {-55.5, 51.6}, {-53, 49.2}, {-53, 46.7}, {-56, 47.5}};
-constexpr LonLat kGreenland[] = {
+constexpr LonLat Newfoundland[] = {{-59, 47.6}, {-55.5, 51.6}, {-53, 49.2}, {-53, 46.7}, {-56, 47.5}};
+constexpr LonLat Greenland[] = {
     {-73, 78}, {-67, 80.5}, {-60, 82}, {-40, 83.5}, {-22, 82}, {-18, 78}, {-20, 73}, {-23, 70}, {-32, 68},
     {-40, 65}, {-43, 60},   {-48, 61}, {-51, 64},   {-54, 67}, {-53, 70}, {-56, 73}, {-62, 76},
 };
-constexpr LonLat kCuba[] = {{-85, 21.8}, {-80, 23.1}, {-74.2, 20.2}, {-77.5, 19.9}, {-80, 21.7}, {-84.5, 21.2}};
-constexpr LonLat kHispaniola[] = {{-74.4, 18.5}, {-72.8, 19.9}, {-68.4, 18.6}, {-71, 18}, {-74.4, 18.2}};
-constexpr LonLat kSouthAmerica[] = {
+constexpr LonLat Cuba[] = {{-85, 21.8}, {-80, 23.1}, {-74.2, 20.2}, {-77.5, 19.9}, {-80, 21.7}, {-84.5, 21.2}};
+constexpr LonLat Hispaniola[] = {{-74.4, 18.5}, {-72.8, 19.9}, {-68.4, 18.6}, {-71, 18}, {-74.4, 18.2}};
+constexpr LonLat SouthAmerica[] = {
     {-77.5, 8.5}, {-75.5, 10.5}, {-72, 12},    {-71, 11},    {-68, 10.5},  {-64, 10.5}, {-61, 10},
     {-57, 6},     {-52, 5},      {-50, 1.5},   {-48, -1},    {-44, -2.5},  {-39, -4},   {-35, -6},
     {-35, -9},    {-37, -12},    {-39, -15},   {-39.5, -19}, {-41, -22},   {-44, -23},  {-48, -26},
@@ -111,7 +111,7 @@ constexpr LonLat kSouthAmerica[] = {
     {-74, -43},   {-73.5, -37},  {-71.5, -32}, {-71, -25},   {-70, -18},   {-75, -15},  {-77, -12},
     {-80, -7},    {-81, -4.5},   {-80, -2},    {-80, 0.5},   {-78.5, 2},   {-77.5, 4},  {-77.5, 7},
 };
-constexpr LonLat kAfrica[] = {
+constexpr LonLat Africa[] = {
     {-17, 21},     {-17, 14.5},  {-15, 11},    {-13, 8.5},   {-11, 6.8},    {-7.5, 4.5},   {-2, 5},      {2, 6.2},
     {5, 5.5},      {6.5, 4.3},   {9, 4},       {9.5, 2},     {9.3, 0},      {11.5, -3},    {12.2, -6},   {13.5, -11},
     {12, -17},     {14.5, -23},  {15.5, -28},  {18, -31.5},  {18.5, -34.3}, {20, -34.8},   {25.5, -34},  {28, -32.5},
@@ -121,8 +121,8 @@ constexpr LonLat kAfrica[] = {
     {32.3, 31.3},  {29, 30.9},   {25, 31.6},   {20, 30.8},   {20, 32},      {15.5, 32},    {10.5, 33.7}, {10.3, 36.8},
     {8, 37},       {3, 36.8},    {-1, 35.6},   {-5.9, 35.8}, {-9.5, 32},    {-10, 29.5},   {-13, 27.5},  {-15, 25},
 };
-constexpr LonLat kMadagascar[] = {{44, -25}, {47, -25}, {50.5, -15.5}, {49.3, -12}, {47, -15}, {44, -17}, {43.3, -22}};
-constexpr LonLat kEurasia[] = {
+constexpr LonLat Madagascar[] = {{44, -25}, {47, -25}, {50.5, -15.5}, {49.3, -12}, {47, -15}, {44, -17}, {43.3, -22}};
+constexpr LonLat Eurasia[] = {
     {-5.6, 36},   {-9, 37},     {-8.9, 42.5}, {-8, 43.7},   {-2, 43.4},   {-1.3, 44.5}, {-1.2, 46},   {-4.5, 47.8},
     {-4.7, 48.6}, {-1.5, 48.7}, {1.5, 50.2},  {4, 51.5},    {5, 53.2},    {8.5, 53.8},  {8.2, 55.5},  {8.6, 57.1},
     {10.5, 57.7}, {10.5, 54.5}, {14, 54},     {19, 54.5},   {21, 56.5},   {24, 57.5},   {23.5, 59.3}, {28, 60},
@@ -141,25 +141,25 @@ constexpr LonLat kEurasia[] = {
     {4.5, 43.5},  {3.1, 43},    {3.2, 41.8},  {0.8, 41},    {-0.3, 39.5}, {0.2, 38.8},  {-0.7, 37.6}, {-2.1, 36.7},
     {-4.4, 36.7},
 };
-constexpr LonLat kBritain[] = {
+constexpr LonLat Britain[] = {
     {-5.7, 50}, {-3, 50.6},   {1.4, 51.2},  {1.7, 52.7},  {0, 53.5},    {-1.5, 55},
     {-2, 56},   {-3, 58.6},   {-5, 58.6},   {-6.2, 56.5}, {-5.5, 55},   {-3, 54.6},
     {-3, 53.4}, {-4.5, 53.3}, {-4.5, 52.2}, {-5.3, 51.7}, {-3.2, 51.4},
 };
-constexpr LonLat kIreland[] = {{-10, 51.6}, {-6, 52.2}, {-6, 54}, {-5.8, 55.2}, {-8, 55.2}, {-10, 54.2}, {-9.5, 53}};
-constexpr LonLat kIceland[] = {
+constexpr LonLat Ireland[] = {{-10, 51.6}, {-6, 52.2}, {-6, 54}, {-5.8, 55.2}, {-8, 55.2}, {-10, 54.2}, {-9.5, 53}};
+constexpr LonLat Iceland[] = {
     {-24, 64.9}, {-22, 66.4}, {-16, 66.5}, {-13.5, 65.2}, {-15, 64.2}, {-18.5, 63.4}, {-22.5, 63.8},
 };
 // Inland seas, cut out of the land around them.
-constexpr LonLat kBlackSea[] = {
+constexpr LonLat BlackSea[] = {
     {28, 41.2}, {31, 41.1},   {36, 41.7}, {41.5, 41.5}, {40, 43.5},   {37.5, 44.7},
     {35, 45},   {33.5, 44.5}, {32, 46},   {30.5, 46.5}, {29.5, 45.2}, {28.7, 44},
 };
-constexpr LonLat kCaspian[] = {
+constexpr LonLat Caspian[] = {
     {47, 45.5}, {50, 46.5}, {53, 45},   {51, 43},     {52.5, 41.5},
     {54, 40.5}, {53, 37},   {49, 37.5}, {49.5, 40.5}, {47.5, 43},
 };
-constexpr LonLat kHudsonBay[] = {
+constexpr LonLat HudsonBay[] = {
     {-95, 59}, {-93, 61}, {-87, 64}, {-82, 64.5}, {-80, 62}, {-78, 58.5}, {-80, 55}, {-82, 52.5}, {-86, 55.5},
 };
 
@@ -174,13 +174,12 @@ constexpr Outline outline(const LonLat (&points)[N])
     return {points, N};
 }
 
-constexpr std::array kLands{
-    outline(kNorthAmerica), outline(kArcticIslands), outline(kBaffin),     outline(kNewfoundland),
-    outline(kGreenland),    outline(kCuba),          outline(kHispaniola), outline(kSouthAmerica),
-    outline(kAfrica),       outline(kMadagascar),    outline(kEurasia),    outline(kBritain),
-    outline(kIreland),      outline(kIceland),
+constexpr std::array Lands{
+    outline(NorthAmerica), outline(ArcticIslands), outline(Baffin),       outline(Newfoundland), outline(Greenland),
+    outline(Cuba),         outline(Hispaniola),    outline(SouthAmerica), outline(Africa),       outline(Madagascar),
+    outline(Eurasia),      outline(Britain),       outline(Ireland),      outline(Iceland),
 };
-constexpr std::array kSeas{outline(kBlackSea), outline(kCaspian), outline(kHudsonBay)};
+constexpr std::array Seas{outline(BlackSea), outline(Caspian), outline(HudsonBay)};
 
 bool inside(const Outline &o, double lon, double lat)
 {
@@ -199,23 +198,23 @@ bool isLand(double lon, double lat)
     if (lat < -70) // Antarctica
         return true;
     const auto hit = [&](const Outline &o) { return inside(o, lon, lat); };
-    return std::any_of(kLands.begin(), kLands.end(), hit) && std::none_of(kSeas.begin(), kSeas.end(), hit);
+    return std::any_of(Lands.begin(), Lands.end(), hit) && std::none_of(Seas.begin(), Seas.end(), hit);
 }
 
 // The globe is seen from above the Atlantic, as on the 32 px bitmap.
-constexpr double kViewLon = -35.0;
-constexpr double kViewLat = 18.0;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double ViewLon = -35.0;
+constexpr double ViewLat = 18.0;
+constexpr double Degree = 3.14159265358979323846 / 180.0;
 
 // A point of the unit disc (y down) back to the longitude and latitude it shows.
 LonLat unproject(double nx, double ny)
 {
     const double z = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
     const double up = -ny;
-    const double s = std::sin(kViewLat * kDegree);
-    const double c = std::cos(kViewLat * kDegree);
-    const double lat = std::asin(std::clamp(z * s + up * c, -1.0, 1.0)) / kDegree;
-    double lon = kViewLon + std::atan2(nx, z * c - up * s) / kDegree;
+    const double s = std::sin(ViewLat * Degree);
+    const double c = std::cos(ViewLat * Degree);
+    const double lat = std::asin(std::clamp(z * s + up * c, -1.0, 1.0)) / Degree;
+    double lon = ViewLon + std::atan2(nx, z * c - up * s) / Degree;
     if (lon > 180)
         lon -= 360;
     if (lon < -180)
@@ -231,20 +230,20 @@ double light(double nx, double ny)
 
 // A 4 x 4 ordered dither, so the bigger globes turn from light to shade
 // gradually while keeping to the 16 colours.
-constexpr std::array<std::array<int, 4>, 4> kBayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+constexpr std::array<std::array<int, 4>, 4> Bayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
 
 } // namespace
 
 QImage drawIconAtSize(int size)
 {
-    if (size == kSize)
+    if (size == IconSize)
         return drawIcon();
     QImage icon(size, size, QImage::Format_Indexed8);
-    icon.setColorTable(QList<QRgb>(kVga.begin(), kVga.end()));
+    icon.setColorTable(QList<QRgb>(Vga.begin(), Vga.end()));
     // The frame and the globe's rim keep the 32 px proportions, whole pixels wide.
-    const int frame = std::max(1, size / kSize);
+    const int frame = std::max(1, size / IconSize);
     const double centre = size / 2.0;
-    const double radius = size * kRadius / kSize;
+    const double radius = size * Radius / IconSize;
     const double rim = frame;
     const double dither = size >= 48 ? 0.3 : 0.0;
     constexpr int samples = 4; // a pixel is land when most of it is
@@ -270,7 +269,7 @@ QImage drawIconAtSize(int size)
                         land += isLand(p.lon, p.lat);
                     }
                 }
-                const double threshold = 0.15 + dither * ((kBayer[y % 4][x % 4] + 0.5) / 16.0 - 0.5);
+                const double threshold = 0.15 + dither * ((Bayer[y % 4][x % 4] + 0.5) / 16.0 - 0.5);
                 const bool lit = light(dx / radius, dy / radius) > threshold;
                 if (2 * land >= samples * samples)
                     index = lit ? Olive : Green;
@@ -285,19 +284,19 @@ QImage drawIconAtSize(int size)
 
 QImage drawIcon()
 {
-    QImage icon(kSize, kSize, QImage::Format_Indexed8);
-    icon.setColorTable(QList<QRgb>(kVga.begin(), kVga.end()));
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    QImage icon(IconSize, IconSize, QImage::Format_Indexed8);
+    icon.setColorTable(QList<QRgb>(Vga.begin(), Vga.end()));
+    for (int y = 0; y < IconSize; ++y) {
+        for (int x = 0; x < IconSize; ++x) {
             uint index;
-            if (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1)
+            if (x == 0 || y == 0 || x == IconSize - 1 || y == IconSize - 1)
                 index = Red;
             else if (inGlobe(x, y))
                 index = (inGlobe(x - 1, y) && inGlobe(x + 1, y) && inGlobe(x, y - 1) && inGlobe(x, y + 1))
                             ? globePixel(x, y)
                             : Black;
             else
-                index = x + y < kSize - 1 ? Grey : White;
+                index = x + y < IconSize - 1 ? Grey : White;
             icon.setPixel(x, y, index);
         }
     }
@@ -307,8 +306,8 @@ QImage drawIcon()
 // A classic 16-colour icon: one 4-bit bitmap with its (all opaque) AND mask.
 bool writeIco(const QImage &icon, const QString &path, QString *error)
 {
-    if (icon.format() != QImage::Format_Indexed8 || icon.colorCount() > 16 || icon.width() != kSize ||
-        icon.height() != kSize) {
+    if (icon.format() != QImage::Format_Indexed8 || icon.colorCount() > 16 || icon.width() != IconSize ||
+        icon.height() != IconSize) {
         *error = QStringLiteral("the icon must be a 32 x 32 image of 16 colours");
         return false;
     }
@@ -322,16 +321,18 @@ bool writeIco(const QImage &icon, const QString &path, QString *error)
         u16(static_cast<int>(v & 0xffff));
         u16(static_cast<int>((v >> 16) & 0xffff));
     };
-    constexpr int xorRow = kSize / 2; // 4 bits a pixel, already a multiple of 4 bytes
-    constexpr int andRow = 4;         // 1 bit a pixel, padded to 4 bytes
+    constexpr int xorRow = IconSize / 2; // 4 bits a pixel, already a multiple of 4 bytes
+    constexpr int andRow = 4;            // 1 bit a pixel, padded to 4 bytes
     constexpr int headerSize = 40;
-    constexpr int bitmapSize = headerSize + 16 * 4 + xorRow * kSize + andRow * kSize;
+    constexpr int imageBytes = xorRow * IconSize + andRow * IconSize;
+    constexpr int rows = 2 * IconSize; // the image and its mask
+    constexpr int bitmapSize = headerSize + 16 * 4 + imageBytes;
     // ICONDIR, then the one ICONDIRENTRY.
     u16(0);
     u16(1);
     u16(1);
-    u8(kSize);
-    u8(kSize);
+    u8(IconSize);
+    u8(IconSize);
     u8(16);
     u8(0);
     u16(1);
@@ -340,12 +341,12 @@ bool writeIco(const QImage &icon, const QString &path, QString *error)
     u32(6 + 16);
     // BITMAPINFOHEADER: the height counts the image and its mask.
     u32(headerSize);
-    u32(kSize);
-    u32(2 * kSize);
+    u32(IconSize);
+    u32(rows);
     u16(1);
     u16(4);
     u32(0);
-    u32(xorRow * kSize + andRow * kSize);
+    u32(imageBytes);
     u32(0);
     u32(0);
     u32(16);
@@ -357,12 +358,12 @@ bool writeIco(const QImage &icon, const QString &path, QString *error)
         u8(qRed(c));
         u8(0);
     }
-    for (int y = kSize - 1; y >= 0; --y) { // bottom-up rows
+    for (int y = IconSize - 1; y >= 0; --y) { // bottom-up rows
         const uchar *row = icon.constScanLine(y);
-        for (int x = 0; x < kSize; x += 2)
+        for (int x = 0; x < IconSize; x += 2)
             u8((row[x] << 4) | row[x + 1]);
     }
-    for (int i = 0; i < andRow * kSize; ++i)
+    for (int i = 0; i < andRow * IconSize; ++i)
         u8(0);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {

@@ -15,10 +15,10 @@
 namespace assets {
 namespace {
 
-constexpr int kWidth = 500;
-constexpr int kHeight = 400;
-constexpr int kBandTop = 388;   // the yellow-orange band along the bottom edge
-constexpr int kSkyBottom = 385; // stars stop a little above the band
+constexpr int Width = 500;
+constexpr int Height = 400;
+constexpr int BandTop = 388;   // the yellow-orange band along the bottom edge
+constexpr int SkyBottom = 385; // stars stop a little above the band
 
 // Names and the boxes the window lays its weight fields over (picture pixels,
 // inclusive). Name ink must stay inside the name box, none may reach a field.
@@ -34,7 +34,7 @@ PixelBox pixelBox(const plenora::PixelRect &r)
 }
 
 // The window's table, so a name is drawn where the window leaves it room.
-const std::array<NameSlot, 11> kSlots = [] {
+const std::array<NameSlot, 11> Slots = [] {
     std::array<NameSlot, 11> table{};
     for (const plenora::FieldBox &box : plenora::FieldBoxes)
         table.at(static_cast<std::size_t>(box.tag - 1)) = {plenora::bodyByTag(box.tag).name.data(), pixelBox(box.name),
@@ -43,16 +43,16 @@ const std::array<NameSlot, 11> kSlots = [] {
 }();
 
 // The window draws its title over this corner, so it keeps only a few faint stars.
-constexpr PixelBox kTitleCorner{4, 337, 256, 381};
+constexpr PixelBox TitleCorner{4, 337, 256, 381};
 
-// The Sun sits off the upper left corner. Its corona ends at kGlowRadius so
+// The Sun sits off the upper left corner. Its corona ends at GlowRadius so
 // nothing of it reaches past column 118 or row 266.
-constexpr double kSunX = -170;
-constexpr double kSunY = -22;
-constexpr double kSunRadius = 262;
-constexpr double kGlowRadius = 288;
-constexpr int kSunMaxX = 118;
-constexpr int kSunMaxY = 266;
+constexpr double SunX = -170;
+constexpr double SunY = -22;
+constexpr double SunRadius = 262;
+constexpr double GlowRadius = 288;
+constexpr int SunMaxX = 118;
+constexpr int SunMaxY = 266;
 
 double sq(double v)
 {
@@ -64,7 +64,7 @@ double sq(double v)
 class Canvas {
 public:
     explicit Canvas(int scale)
-        : scale_(scale), width_(kWidth * scale), height_(kHeight * scale),
+        : scale_(scale), width_(Width * scale), height_(Height * scale),
           pixels_(static_cast<std::size_t>(width_) * height_)
     {}
     int scale() const { return scale_; }
@@ -134,7 +134,7 @@ Rgb sunRamp(double t)
 
 Rgb sunDisc(double x, double y, double d)
 {
-    const double t = d / kSunRadius;
+    const double t = d / SunRadius;
     Rgb c = sunRamp(t);
     const double granules = fbm(x * 0.32, y * 0.32, 7.0, 3, 11);
     c = scale(c, 0.93 + 0.12 * granules);
@@ -150,20 +150,20 @@ Rgb sunDisc(double x, double y, double d)
     return c;
 }
 
-// Opacity and colour of the corona just outside the limb; zero at kGlowRadius.
+// Opacity and colour of the corona just outside the limb; zero at GlowRadius.
 double coronaAlpha(double x, double y, double d)
 {
-    if (d >= kGlowRadius)
+    if (d >= GlowRadius)
         return 0;
-    const double t = (d - kSunRadius) / (kGlowRadius - kSunRadius);
-    const double angle = std::atan2(y - kSunY, x - kSunX);
+    const double t = (d - SunRadius) / (GlowRadius - SunRadius);
+    const double angle = std::atan2(y - SunY, x - SunX);
     const double streamers = fbm(angle * 9.0, 0.5, 0.5, 3, 12);
     return std::pow(1.0 - t, 2.4) * (0.8 + 0.3 * streamers);
 }
 
 Rgb coronaColour(double d)
 {
-    const double t = clamp01((d - kSunRadius) / (kGlowRadius - kSunRadius));
+    const double t = clamp01((d - SunRadius) / (GlowRadius - SunRadius));
     return mix({255, 150, 44}, {236, 72, 16}, std::sqrt(t));
 }
 
@@ -174,16 +174,16 @@ bool drawSun(Canvas &canvas, QString *error)
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const double cx = (x + 0.5) / k, cy = (y + 0.5) / k;
-            const double d = std::hypot(cx - kSunX, cy - kSunY);
-            if (d >= kGlowRadius)
+            const double d = std::hypot(cx - SunX, cy - SunY);
+            if (d >= GlowRadius)
                 continue;
-            if (x / k > kSunMaxX || y / k > kSunMaxY) {
+            if (x / k > SunMaxX || y / k > SunMaxY) {
                 *error = QStringLiteral("the Sun reaches pixel (%1,%2)").arg(x).arg(y);
                 return false;
             }
             Rgb &px = canvas.at(x, y);
-            if (std::abs(d - kSunRadius) > 1.5) {
-                if (d < kSunRadius)
+            if (std::abs(d - SunRadius) > 1.5) {
+                if (d < SunRadius)
                     px = sunDisc(cx, cy, d);
                 else
                     px = mix(px, coronaColour(d), coronaAlpha(cx, cy, d));
@@ -194,9 +194,9 @@ bool drawSun(Canvas &canvas, QString *error)
             for (int sy = 0; sy < 4; ++sy) {
                 for (int sx = 0; sx < 4; ++sx) {
                     const double qx = (x + (sx + 0.5) / 4.0) / k, qy = (y + (sy + 0.5) / 4.0) / k;
-                    const double dq = std::hypot(qx - kSunX, qy - kSunY);
+                    const double dq = std::hypot(qx - SunX, qy - SunY);
                     const Rgb c =
-                        dq < kSunRadius ? sunDisc(qx, qy, dq) : mix(px, coronaColour(dq), coronaAlpha(qx, qy, dq));
+                        dq < SunRadius ? sunDisc(qx, qy, dq) : mix(px, coronaColour(dq), coronaAlpha(qx, qy, dq));
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                 }
             }
@@ -208,7 +208,7 @@ bool drawSun(Canvas &canvas, QString *error)
 
 // ---- Planets -----------------------------------------------------------------
 
-const std::array<Body, 10> kBodies{{
+const std::array<Body, 10> Bodies{{
     {"Mercury", 141, 190, 8, 0, mercurySurface, false, {}, {}, 0},
     {"Venus", 210, 176, 12, 0, venusSurface, false, {60, 52, 30}, {}, 0},
     {"Earth", 272, 140, 13, -23, earthSurface, false, {40, 90, 180}, {}, 0},
@@ -246,7 +246,7 @@ const std::array<Body, 10> kBodies{{
 
 bool nearBox(double x, double y, double margin)
 {
-    for (const NameSlot &s : kSlots) {
+    for (const NameSlot &s : Slots) {
         for (const PixelBox &box : {s.nameBox, s.fieldBox}) {
             if (x > box.x0 - margin && x < box.x1 + 1 + margin && y > box.y0 - margin && y < box.y1 + 1 + margin)
                 return true;
@@ -257,11 +257,11 @@ bool nearBox(double x, double y, double margin)
 
 bool starAllowed(double x, double y, double spread)
 {
-    if (y > kSkyBottom - spread || nearBox(x, y, spread + 2))
+    if (y > SkyBottom - spread || nearBox(x, y, spread + 2))
         return false;
-    if (std::hypot(x - kSunX, y - kSunY) < kGlowRadius + spread + 2)
+    if (std::hypot(x - SunX, y - SunY) < GlowRadius + spread + 2)
         return false;
-    for (const Body &b : kBodies) {
+    for (const Body &b : Bodies) {
         if (std::hypot(x - b.x, y - b.y) < reach(b) + spread + 1)
             return false;
     }
@@ -270,7 +270,7 @@ bool starAllowed(double x, double y, double spread)
 
 bool inTitleCorner(double x, double y, double margin)
 {
-    return x > kTitleCorner.x0 - margin && x < kTitleCorner.x1 + margin && y > kTitleCorner.y0 - margin;
+    return x > TitleCorner.x0 - margin && x < TitleCorner.x1 + margin && y > TitleCorner.y0 - margin;
 }
 
 // x, y and sigma in picture pixels.
@@ -309,7 +309,7 @@ void drawStars(Canvas &canvas)
     Rng rng(0x5eedcafeU);
     // The field: mostly faint stars, a few bright ones with a halo and spikes.
     for (int i = 0; i < 720; ++i) {
-        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight);
+        const double x = rng.range(0, Width), y = rng.range(0, Height);
         const double peak = 0.1 + 0.95 * std::pow(rng.unit(), 3.4);
         const Rgb tint = starTint(rng.unit());
         const double keep = rng.unit();
@@ -335,7 +335,7 @@ void drawStars(Canvas &canvas)
     }
     // Dense faint stars crowding the Milky Way.
     for (int i = 0; i < 2600; ++i) {
-        const double x = rng.range(0, kWidth), y = rng.range(0, kHeight);
+        const double x = rng.range(0, Width), y = rng.range(0, Height);
         const double peak = 0.06 + 0.3 * std::pow(rng.unit(), 2.0);
         const double accept = rng.unit();
         if (accept > milkyWayCore(x, y) || !starAllowed(x, y, 2.0) || inTitleCorner(x, y, 2.0))
@@ -353,7 +353,7 @@ bool drawNames(QImage *image, int k, QString *error)
     QFont font;
     if (!serifFont(true, false, &font, error))
         return false;
-    for (const NameSlot &slot : kSlots) {
+    for (const NameSlot &slot : Slots) {
         QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
         if (k != 1)
             path = QTransform::fromScale(k, k).map(path);
@@ -371,7 +371,7 @@ bool drawNames(QImage *image, int k, QString *error)
                 const int a = qAlpha(row[x]);
                 if (a == 0)
                     continue;
-                for (const NameSlot &other : kSlots) {
+                for (const NameSlot &other : Slots) {
                     if (other.fieldBox.contains(x / k, y / k)) {
                         *error = QStringLiteral("%1: ink in the %2 field at (%3,%4)")
                                      .arg(slot.name, other.name)
@@ -403,9 +403,9 @@ bool drawNames(QImage *image, int k, QString *error)
 
 void drawBand(QImage *image, int k)
 {
-    for (int y = kBandTop * k; y < kHeight * k; ++y) {
+    for (int y = BandTop * k; y < Height * k; ++y) {
         // From the first row's centre to the last one's, in picture pixels.
-        const double t = ((y + 0.5) / k - 0.5 - kBandTop) / (kHeight - 1 - kBandTop);
+        const double t = ((y + 0.5) / k - 0.5 - BandTop) / (Height - 1 - BandTop);
         const QRgb c = toQRgb(mix({255, 194, 22}, {242, 150, 12}, t));
         auto *row = reinterpret_cast<QRgb *>(image->scanLine(y));
         std::fill(row, row + image->width(), c);
@@ -419,16 +419,16 @@ bool sunColoured(QRgb c)
 
 bool inAnyNameBox(int x, int y)
 {
-    return std::any_of(kSlots.begin(), kSlots.end(), [&](const NameSlot &s) { return s.nameBox.contains(x, y); });
+    return std::any_of(Slots.begin(), Slots.end(), [&](const NameSlot &s) { return s.nameBox.contains(x, y); });
 }
 
 } // namespace
 
 bool drawMainPicture(QImage *out, QString *error, int scale)
 {
-    for (const Body &b : kBodies) {
+    for (const Body &b : Bodies) {
         const QRectF bounds = bodyBounds(b);
-        for (const NameSlot &s : kSlots) {
+        for (const NameSlot &s : Slots) {
             for (const PixelBox &box : {s.nameBox, s.fieldBox}) {
                 if (bounds.intersects(QRectF(box.x0, box.y0, box.width(), box.height()))) {
                     *error = QStringLiteral("%1 overlaps the %2 boxes").arg(b.name, s.name);
@@ -446,9 +446,9 @@ bool drawMainPicture(QImage *out, QString *error, int scale)
         return false;
     drawStars(canvas);
     QImage image = canvas.toImage();
-    for (const Body &b : kBodies) {
+    for (const Body &b : Bodies) {
         drawRingHalf(&image, b, false, scale);
-        drawBall(&image, b, QPointF(kSunX, kSunY), scale);
+        drawBall(&image, b, QPointF(SunX, SunY), scale);
         drawRingHalf(&image, b, true, scale);
     }
     drawBand(&image, scale);
@@ -462,7 +462,7 @@ bool drawMainPicture(QImage *out, QString *error, int scale)
 bool checkMainPicture(const QImage &decoded, QString *error, int k)
 {
     const QImage img = decoded.convertToFormat(QImage::Format_RGB32);
-    if (img.size() != QSize(kWidth * k, kHeight * k)) {
+    if (img.size() != QSize(Width * k, Height * k)) {
         *error = QStringLiteral("main picture has the wrong size");
         return false;
     }
@@ -470,7 +470,7 @@ bool checkMainPicture(const QImage &decoded, QString *error, int k)
         const QRgb c = img.pixel(x, y);
         return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
     };
-    for (const NameSlot &s : kSlots) {
+    for (const NameSlot &s : Slots) {
         int inName = 0, inField = 0;
         for (int y = s.nameBox.y0 * k; y < (s.nameBox.y1 + 1) * k; ++y)
             for (int x = s.nameBox.x0 * k; x < (s.nameBox.x1 + 1) * k; ++x)
@@ -486,8 +486,8 @@ bool checkMainPicture(const QImage &decoded, QString *error, int k)
             return false;
         }
     }
-    for (int y = kBandTop * k; y < kHeight * k; ++y) {
-        for (int x = 0; x < kWidth * k; ++x) {
+    for (int y = BandTop * k; y < Height * k; ++y) {
+        for (int x = 0; x < Width * k; ++x) {
             const QRgb c = img.pixel(x, y);
             if (qRed(c) <= 200 || qGreen(c) <= 100 || qGreen(c) >= 220 || qBlue(c) >= 90) {
                 *error = QStringLiteral("band pixel (%1,%2) is not yellow-orange").arg(x).arg(y);
@@ -495,10 +495,10 @@ bool checkMainPicture(const QImage &decoded, QString *error, int k)
             }
         }
     }
-    for (int y = 0; y < kBandTop * k; ++y) {
-        for (int x = 0; x < kWidth * k; ++x) {
+    for (int y = 0; y < BandTop * k; ++y) {
+        for (int x = 0; x < Width * k; ++x) {
             const int px = x / k, py = y / k;
-            const bool outside = (px > kSunMaxX && py <= 50) || (py > kSunMaxY && px <= 30);
+            const bool outside = (px > SunMaxX && py <= 50) || (py > SunMaxY && px <= 30);
             if (outside && !inAnyNameBox(px, py) && sunColoured(img.pixel(x, y))) {
                 *error = QStringLiteral("Sun colour at (%1,%2)").arg(x).arg(y);
                 return false;
