@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The conventions kept by tools, checked before any test runs: every source
-# formatted as .clang-format says, and app/, ui/ and model/ clean under
-# .clang-tidy. Each finding names its file and line.
+# formatted as .clang-format says, and app/, ui/, model/ and tools/ clean
+# under .clang-tidy. Each finding names its file and line.
 # Usage: check-style.sh [BUILD_DIR]   (default build-tidy; configured here for
-# its compile_commands.json, nothing is built)
+# its compile_commands.json, nothing is built; the drawing tool, a project of
+# its own, is configured beside it in BUILD_DIR-tools)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-tidy}
@@ -15,7 +16,10 @@ clang-format-14 --dry-run -Werror "${sources[@]}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENORA_TESTS=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
+cmake -S tools -B "$build-tools" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 mapfile -t checked < <(git ls-files -- 'app/*.cpp' 'ui/*.cpp' 'model/*.cpp')
-echo "clang-tidy: ${#checked[@]} files"
+mapfile -t tools < <(git ls-files -- 'tools/*.cpp')
+echo "clang-tidy: $((${#checked[@]} + ${#tools[@]})) files"
 printf '%s\n' "${checked[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet
+printf '%s\n' "${tools[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build-tools" --quiet
 echo "style: clean"

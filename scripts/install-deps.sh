@@ -15,8 +15,10 @@ tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 pyt
 package=(dpkg-dev file)
 tests+=("${package[@]}" desktop-file-utils appstream lintian)
 bench=(libbenchmark-dev xvfb python3-xlib)
-# The asset drawing tool writes its GIF with giflib.
+# The asset drawing tool writes its GIF with giflib; the style check
+# configures the tool too, so the tests need it as well.
 tools=(libgif-dev)
+tests+=("${tools[@]}")
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;
@@ -40,5 +42,6 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Other installs may hold the package lock for a while.
+apt-get -o DPkg::Lock::Timeout=900 update -q
+apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
