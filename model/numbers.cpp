@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -26,81 +27,154 @@ long long addSaturated(long long a, long long b)
 
 } // namespace
 
-std::optional<long double> parseNumber(std::string_view text, char separator)
-{
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+namespace {
 
-    std::string digits; // mantissa digits without the separator
-    long long pointShift = 0;
-    std::size_t bodyLength = 0;
-    while (i < n && isDigit(text[i])) {
-        digits += text[i++];
-        ++bodyLength;
+// A number's text taken apart as written, before any arithmetic.
+struct WrittenNumber {
+    bool negative = false;
+    std::string digits;       // every mantissa digit, the separator left out
+    long long pointShift = 0; // minus the count of digits after the separator
+    long long exponent = 0;   // the written exponent, capped
+};
+
+// Walks the text left to right; each step takes what it recognises.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return at_ == text_.size(); }
+    bool nextIsDigit() const { return !atEnd() && isDigit(text_[at_]); }
+    bool take(char c)
+    {
+        if (atEnd() || text_[at_] != c)
+            return false;
+        ++at_;
+        return true;
     }
-    if (i < n && text[i] == separator) {
-        ++i;
-        ++bodyLength;
-        while (i < n && isDigit(text[i])) {
-            digits += text[i++];
-            --pointShift;
+    char takeDigit() { return text_[at_++]; }
+    void skipBlanks()
+    {
+        while (take(' ')) {
         }
     }
-    if (bodyLength == 0)
-        return std::nullopt;
-
-    long long exponent = 0;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            expNegative = text[i++] == '-';
-        for (; i < n && isDigit(text[i]); ++i)
-            if (exponent < ExponentCap)
-                exponent = exponent * 10 + (text[i] - '0');
-        if (expNegative)
-            exponent = -exponent;
+    // True for a minus sign; a plus sign or none gives false.
+    bool takeSign()
+    {
+        if (take('-'))
+            return true;
+        take('+');
+        return false;
     }
-    while (i < n && text[i] == ' ')
-        ++i;
-    if (i != n)
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// Digits, then the separator and more digits. Either part may be missing but
+// not both: a lone separator is a number (zero), a text without either is not.
+bool scanMantissa(Scanner &in, char separator, WrittenNumber &number)
+{
+    bool any = false;
+    while (in.nextIsDigit()) {
+        number.digits += in.takeDigit();
+        any = true;
+    }
+    if (in.take(separator)) {
+        any = true;
+        while (in.nextIsDigit()) {
+            number.digits += in.takeDigit();
+            --number.pointShift;
+        }
+    }
+    return any;
+}
+
+// An "e" or "E", a sign and digits, each optional after the letter ("1e" is
+// 1). Digits past the cap are read but no longer counted.
+void scanExponent(Scanner &in, WrittenNumber &number)
+{
+    if (!in.take('e') && !in.take('E'))
+        return;
+    const bool negative = in.takeSign();
+    long long exponent = 0;
+    while (in.nextIsDigit()) {
+        const char digit = in.takeDigit();
+        if (exponent < ExponentCap)
+            exponent = exponent * 10 + (digit - '0');
+    }
+    number.exponent = negative ? -exponent : exponent;
+}
+
+// Blanks may pad the number on both sides; anything else makes it no number.
+std::optional<WrittenNumber> scanNumber(std::string_view text, char separator)
+{
+    Scanner in(text);
+    WrittenNumber number;
+    in.skipBlanks();
+    number.negative = in.takeSign();
+    if (!scanMantissa(in, separator, number))
         return std::nullopt;
-
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return negative ? -0.0L : 0.0L;
-
-    // Normalise to "d.ddd e X" so from_chars sees one short, locale-free form.
-    std::string significant = digits.substr(first);
-    const long long trailing = static_cast<long long>(digits.size() - first);
-    long long decimalExponent = addSaturated(addSaturated(exponent, pointShift), trailing - 1);
-    if (decimalExponent > 100000)
+    scanExponent(in, number);
+    in.skipBlanks();
+    if (!in.atEnd())
         return std::nullopt;
-    if (decimalExponent < -100000)
-        return negative ? -0.0L : 0.0L;
+    return number;
+}
 
+// Far outside the extended range either way: bigger is no number, smaller
+// is zero, and from_chars never sees an exponent of unbounded length.
+constexpr long long DecimalExponentLimit = 100000;
+
+// "d.ddde<exponent>": one short, locale-free form for from_chars.
+std::string normalForm(std::string_view significant, long long decimalExponent)
+{
     std::string normal;
     normal.reserve(significant.size() + 24);
-    normal += significant[0];
+    normal += significant.front();
     if (significant.size() > 1) {
         normal += '.';
-        normal.append(significant, 1, std::string::npos);
+        normal.append(significant.substr(1));
     }
     normal += 'e';
     normal += std::to_string(decimalExponent);
+    return normal;
+}
 
+// The value of the written parts; nothing when it lies beyond the extended
+// range, a signed zero when it lies below it.
+std::optional<long double> valueOfWritten(const WrittenNumber &number)
+{
+    const long double zero = number.negative ? -0.0L : 0.0L;
+    const std::size_t first = number.digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return zero;
+    const std::string_view significant = std::string_view(number.digits).substr(first);
+    const auto integerDigits = static_cast<long long>(significant.size()) - 1;
+    const long long decimalExponent = addSaturated(addSaturated(number.exponent, number.pointShift), integerDigits);
+    if (decimalExponent > DecimalExponentLimit)
+        return std::nullopt;
+    if (decimalExponent < -DecimalExponentLimit)
+        return zero;
+
+    const std::string normal = normalForm(significant, decimalExponent);
     long double value = 0;
     const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (result.ec == std::errc::result_out_of_range)
-        return decimalExponent > 0 ? std::nullopt : std::optional<long double>(negative ? -0.0L : 0.0L);
+        return decimalExponent > 0 ? std::nullopt : std::optional<long double>(zero);
     if (result.ec != std::errc{} || !std::isfinite(value))
         return std::nullopt;
-    return negative ? -value : value;
+    return number.negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<long double> parseNumber(std::string_view text, char separator)
+{
+    const std::optional<WrittenNumber> number = scanNumber(text, separator);
+    if (!number)
+        return std::nullopt;
+    return valueOfWritten(*number);
 }
 
 long double valueOf(std::string_view text, char separator)
@@ -152,6 +226,93 @@ std::string zeroText(char separator)
     return zero;
 }
 
+// A magnitude as significant digits: value = d.ddd * 10^exponent.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// 18 significant digits first, as the extended format holds them.
+Decimal decimalOf(long double magnitude)
+{
+    std::array<char, 64> buffer{};
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 17).ptr;
+    const std::string_view sci(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t ePos = sci.find('e');
+    Decimal decimal;
+    for (const char c : sci.substr(0, ePos))
+        if (isDigit(c))
+            decimal.digits += c;
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+'), sci.data() + sci.size(), decimal.exponent);
+    return decimal;
+}
+
+// Whether the number shows in fixed form: 15 integer digits at most.
+bool fitsFixedForm(const Decimal &decimal)
+{
+    return decimal.exponent + 1 <= MaxDigits;
+}
+
+// Rounded half away from zero to one decimal, 15 significant digits at most.
+// A magnitude below 0.05 keeps no digit at all.
+Decimal roundedToOneDecimal(Decimal decimal)
+{
+    const int wanted = decimal.exponent + 2; // digits through the first decimal
+    if (wanted < 0) {
+        decimal.digits.clear();
+    } else if (wanted == 0) {
+        // Below 0.1: only the first digit decides whether it shows as 0.1.
+        const bool up = decimal.digits.front() >= '5';
+        decimal.digits = up ? "1" : "";
+        if (up)
+            ++decimal.exponent;
+    } else if (roundDigits(decimal.digits, std::min<std::size_t>(static_cast<std::size_t>(wanted), MaxDigits))) {
+        ++decimal.exponent;
+    }
+    return decimal;
+}
+
+bool isZero(const Decimal &decimal)
+{
+    return decimal.digits.find_first_not_of('0') == std::string::npos;
+}
+
+// The digits placed against the separator, with one decimal, the missing
+// places filled with zeros.
+std::string fixedForm(const Decimal &decimal, char separator)
+{
+    std::string fixed;
+    const int integerDigits = std::max(decimal.exponent + 1, 1);
+    for (int place = integerDigits - 1; place >= -1; --place) {
+        const int index = decimal.exponent - place;
+        const bool written = index >= 0 && index < static_cast<int>(decimal.digits.size());
+        fixed += written ? decimal.digits[static_cast<std::size_t>(index)] : '0';
+        if (place == 0)
+            fixed += separator;
+    }
+    return fixed;
+}
+
+// "d.dddE<exponent>": 15 significant digits at most, trailing zeros dropped.
+std::string exponentForm(Decimal decimal, char separator)
+{
+    if (roundDigits(decimal.digits, MaxDigits))
+        ++decimal.exponent;
+    std::string &digits = decimal.digits;
+    digits.resize(std::min<std::size_t>(digits.size(), MaxDigits));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out(1, digits.front());
+    if (digits.size() > 1) {
+        out += separator;
+        out.append(digits, 1, std::string::npos);
+    }
+    out += 'E';
+    out += std::to_string(decimal.exponent);
+    return out;
+}
+
 } // namespace
 
 std::string formatWeight(long double value, char separator)
@@ -160,64 +321,18 @@ std::string formatWeight(long double value, char separator)
         throw OverflowError();
     if (value == 0)
         return zeroText(separator);
-
-    const bool negative = value < 0;
-    // 18 significant digits first, as the extended format holds them.
-    char buffer[64];
-    const auto res = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
-    const std::string_view sci(buffer, static_cast<std::size_t>(res.ptr - buffer));
-    const std::size_t ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, ePos))
-        if (isDigit(c))
-            digits += c;
-    int exponent = 0; // value = d.ddd * 10^exponent
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+'), sci.data() + sci.size(), exponent);
-
-    std::string out = negative ? "-" : "";
-    if (exponent + 1 <= MaxDigits) {
-        // Fixed form: digits through the first decimal, 15 significant at most.
-        const long long wanted = exponent + 2;
-        if (wanted <= 0) {
-            digits.clear();
-            if (wanted == 0 && sci[0] >= '5') {
-                digits.assign(1, '1');
-                ++exponent;
-            }
-        } else if (roundDigits(digits, std::min<std::size_t>(static_cast<std::size_t>(wanted), MaxDigits))) {
-            ++exponent;
-        }
-        if (exponent + 1 <= MaxDigits) {
-            if (digits.empty() || digits.find_first_not_of('0') == std::string::npos)
-                return zeroText(separator); // no "-0.0"
-            // Place the digits against the decimal point.
-            std::string fixed;
-            const int intDigits = exponent + 1;
-            for (int pos = std::max(intDigits, 1) - 1; pos >= -1; --pos) {
-                const int index = exponent - pos;
-                fixed += (index >= 0 && index < static_cast<int>(digits.size()))
-                             ? digits[static_cast<std::size_t>(index)]
-                             : '0';
-                if (pos == 0)
-                    fixed += separator;
-            }
-            return out + fixed;
-        }
-        // The carry pushed it to 16 integer digits: fall through to exponent form.
-    } else if (roundDigits(digits, MaxDigits)) {
-        ++exponent;
+    const std::string sign = value < 0 ? "-" : "";
+    const Decimal decimal = decimalOf(std::fabs(value));
+    if (fitsFixedForm(decimal)) {
+        const Decimal rounded = roundedToOneDecimal(decimal);
+        // A negative weight that rounds to nothing shows as 0.0, never -0.0.
+        if (isZero(rounded))
+            return zeroText(separator);
+        // Unless the rounding carried into a 16th integer digit.
+        if (fitsFixedForm(rounded))
+            return sign + fixedForm(rounded, separator);
     }
-    digits.resize(std::min<std::size_t>(digits.size(), MaxDigits));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += separator;
-        out.append(digits, 1, std::string::npos);
-    }
-    out += 'E';
-    out += std::to_string(exponent);
-    return out;
+    return sign + exponentForm(decimal, separator);
 }
 
 } // namespace plenora
