@@ -79,81 +79,137 @@ DiagonalSpinButton::Half DiagonalSpinButton::halfAt(QPointF point) const
     return static_cast<int>(point.x()) + static_cast<int>(point.y()) <= side - 2 ? Half::Up : Half::Down;
 }
 
+namespace {
+
+// The button's square of `side` units, drawn in device pixels: the edges fall
+// where the unit lines would, and the diagonal and the arrows step one pixel
+// at a time at any scale.
+class SquarePainter {
+public:
+    SquarePainter(QPainter &painter, int side)
+        : painter_(painter), px_(painter), side_(side),
+          // The line between the halves, where unit x + y reaches side - 1;
+          // a line is as many pixels thick as a unit is wide, rounded.
+          split_(qRound((side - 1) * px_.ratio())), thick_(std::max(1, qRound(px_.ratio())))
+    {}
+
+    int side() const { return side_; }
+    const DevicePixels &px() const { return px_; }
+
+    // The units [fromX, toX) x [fromY, toY).
+    void band(int fromX, int toX, int fromY, int toY, const QColor &colour)
+    {
+        const int left = px_.x(fromX), top = px_.y(fromY);
+        painter_.fillRect(left, top, px_.x(toX) - left, px_.y(toY) - top, colour);
+    }
+    // The line's pixels on the upper-left side, then on the lower-right,
+    // between units `first` and `limit` in both directions.
+    void diagonalAbove(int first, int limit, const QColor &colour)
+    {
+        diagonal(split_ - thick_, split_, first, limit, colour);
+    }
+    void diagonalBelow(int first, int limit, const QColor &colour)
+    {
+        diagonal(split_, split_ + thick_, first, limit, colour);
+    }
+    // One row of device pixels.
+    void row(int x, int y, int width, const QColor &colour) { painter_.fillRect(x, y, width, 1, colour); }
+
+private:
+    // Pixels with x + y in [from, to).
+    void diagonal(int from, int to, int first, int limit, const QColor &colour)
+    {
+        for (int y = px_.y(first); y < px_.y(limit); ++y) {
+            const int x0 = std::max(px_.x(first), from - y);
+            const int x1 = std::min(px_.x(limit), to - y);
+            if (x1 > x0)
+                row(x0, y, x1 - x0, colour);
+        }
+    }
+
+    QPainter &painter_;
+    const DevicePixels px_;
+    const int side_;
+    const int split_;
+    const int thick_;
+};
+
+// A half's edges: lit and shaded as a raised button, or, pressed, shaded
+// along the top-left and flat at the other side, as a pushed-in one.
+struct Edges {
+    QColor lit;
+    QColor shade;
+};
+
+Edges edgesOf(const QPalette &palette, bool pressed)
+{
+    if (pressed)
+        return {palette.color(QPalette::Dark), palette.color(QPalette::Button)};
+    return {palette.color(QPalette::Light), palette.color(QPalette::Dark)};
+}
+
+// Lit along the top and left, shaded along the diagonal.
+void drawUpperHalf(SquarePainter &square, const Edges &edges)
+{
+    const int s = square.side();
+    square.band(0, s - 1, 0, 1, edges.lit);
+    square.band(0, 1, 0, s - 1, edges.lit);
+    square.diagonalAbove(0, s - 1, edges.shade);
+}
+
+// Lit along the diagonal, shaded along the right and bottom, where the whole
+// button casts its outer shadow.
+void drawLowerHalf(SquarePainter &square, const Edges &edges, const QColor &shadow)
+{
+    const int s = square.side();
+    square.diagonalBelow(1, s - 1, edges.lit);
+    square.band(s - 2, s - 1, 1, s - 1, edges.shade);
+    square.band(1, s - 1, s - 2, s - 1, edges.shade);
+    square.band(s - 1, s, 0, s, shadow);
+    square.band(0, s, s - 1, s, shadow);
+}
+
+// Small arrows near the middle of each half, moved by a unit when pressed as
+// a push button's caption is. Each row is a pixel wider on both sides than
+// the one before; the tip is one unit wide.
+void drawArrows(SquarePainter &square, const QColor &colour, bool upPressed, bool downPressed)
+{
+    const DevicePixels &px = square.px();
+    const int s = square.side();
+    const int halfHeight = std::max(1, s / 8);
+    const int rows = qRound(halfHeight * px.ratio()) + 1;
+
+    const int upCentre = (s - 1) / 3 + (upPressed ? 1 : 0);
+    const int upLeft = px.x(upCentre);
+    const int upTip = px.x(upCentre + 1) - upLeft;
+    const int upTop = px.y((s - 1) / 3 - halfHeight / 2 + (upPressed ? 1 : 0));
+    for (int row = 0; row < rows; ++row)
+        square.row(upLeft - row, upTop + row, upTip + 2 * row, colour);
+
+    const int downCorner = s - 1 - (s - 1) / 3;
+    const int downCentre = downCorner + (downPressed ? 1 : 0);
+    const int downLeft = px.x(downCentre);
+    const int downTip = px.x(downCentre + 1) - downLeft;
+    const int downBottom = px.y(downCorner + halfHeight / 2 + (downPressed ? 1 : 0) + 1) - 1;
+    for (int row = 0; row < rows; ++row)
+        square.row(downLeft - row, downBottom - row, downTip + 2 * row, colour);
+}
+
+} // namespace
+
 void DiagonalSpinButton::paintEvent(QPaintEvent *)
 {
-    guarded([this] {
-        QPainter p(this);
-        const int s = std::min(width(), height());
-        const QPalette &pal = palette();
-        const QColor face = pal.color(QPalette::Button);
-        const QColor light = pal.color(QPalette::Light);
-        const QColor dark = pal.color(QPalette::Dark);
-        const QColor shadow = pal.color(QPalette::Shadow);
-        const QColor arrow = isEnabled() ? pal.color(QPalette::ButtonText) : dark;
-        const bool upPressed = showsPressed() && held_ == Half::Up;
-        const bool downPressed = showsPressed() && held_ == Half::Down;
+    QPainter painter(this);
+    SquarePainter square(painter, std::min(width(), height()));
+    const QPalette &pal = palette();
+    const bool upPressed = showsPressed() && held_ == Half::Up;
+    const bool downPressed = showsPressed() && held_ == Half::Down;
 
-        // Drawn in device pixels: the edges fall where the unit lines would,
-        // the diagonal and the arrows step one pixel at a time at any scale.
-        const DevicePixels px(p);
-        auto band = [&](int fromX, int toX, int fromY, int toY, const QColor &c) {
-            p.fillRect(fromX, fromY, toX - fromX, toY - fromY, c);
-        };
-        const int side = px.x(s);
-        const int bottom = px.y(s);
-        // Pixels with x + y in [from, to) and x, y below `limit` units.
-        auto diagonal = [&](int from, int to, int firstUnit, int limitUnit, const QColor &c) {
-            for (int y = px.y(firstUnit); y < px.y(limitUnit); ++y) {
-                const int x0 = std::max(px.x(firstUnit), from - y);
-                const int x1 = std::min(px.x(limitUnit), to - y);
-                if (x1 > x0)
-                    p.fillRect(x0, y, x1 - x0, 1, c);
-            }
-        };
-        // The line between the halves, where unit x + y reaches s - 1; a
-        // line is as many pixels thick as a unit is wide, rounded.
-        const int split = qRound((s - 1) * px.ratio());
-        const int thick = std::max(1, qRound(px.ratio()));
-
-        band(0, side, 0, bottom, face);
-
-        // Upper-left half: lit along the top and left, shaded along the
-        // diagonal. A pressed half is shaded along its top-left edges and
-        // flat at the other, as a pushed-in button.
-        const QColor upLit = upPressed ? dark : light;
-        const QColor upShade = upPressed ? face : dark;
-        band(0, px.x(s - 1), 0, px.y(1), upLit);
-        band(0, px.x(1), 0, px.y(s - 1), upLit);
-        diagonal(split - thick, split, 0, s - 1, upShade);
-
-        // Lower-right half: lit along the diagonal, shaded along the right
-        // and bottom, where the whole button casts its outer shadow.
-        const QColor downLit = downPressed ? dark : light;
-        const QColor downShade = downPressed ? face : dark;
-        diagonal(split, split + thick, 1, s - 1, downLit);
-        band(px.x(s - 2), px.x(s - 1), px.y(1), px.y(s - 1), downShade);
-        band(px.x(1), px.x(s - 1), px.y(s - 2), px.y(s - 1), downShade);
-        band(px.x(s - 1), side, 0, bottom, shadow);
-        band(0, side, px.y(s - 1), bottom, shadow);
-
-        // Small arrows near the middle of each half, moved by a unit when
-        // pressed as a push button's caption is. Each row is a pixel wider
-        // on both sides than the one before; the tip is one unit wide.
-        const int half = std::max(1, s / 8);
-        const int rows = qRound(half * px.ratio()) + 1;
-        const int c = (s - 1) / 3;
-        const int upShift = upPressed ? 1 : 0;
-        const int upX = px.x(c + upShift), upTip = px.x(c + upShift + 1) - upX;
-        const int upTop = px.y(c - half / 2 + upShift);
-        for (int row = 0; row < rows; ++row)
-            p.fillRect(upX - row, upTop + row, upTip + 2 * row, 1, arrow);
-        const int d = s - 1 - c;
-        const int downShift = downPressed ? 1 : 0;
-        const int downX = px.x(d + downShift), downTip = px.x(d + downShift + 1) - downX;
-        const int downBottom = px.y(d + half / 2 + downShift + 1) - 1;
-        for (int row = 0; row < rows; ++row)
-            p.fillRect(downX - row, downBottom - row, downTip + 2 * row, 1, arrow);
-    });
+    square.band(0, square.side(), 0, square.side(), pal.color(QPalette::Button));
+    drawUpperHalf(square, edgesOf(pal, upPressed));
+    drawLowerHalf(square, edgesOf(pal, downPressed), pal.color(QPalette::Shadow));
+    drawArrows(square, isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark), upPressed,
+               downPressed);
 }
 
 void DiagonalSpinButton::mousePressEvent(QMouseEvent *event)
