@@ -1,5 +1,6 @@
 // The program's entry: the application object, the main window, the one
 // event loop.
+#include "config.h"
 #include "look.h"
 #include "main_window.h"
 #include "platform.h"
@@ -27,7 +28,7 @@ int main(int, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Plenora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Plenora"));
     // Names the desktop entry, so a Wayland desktop matches the window to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral(PLENORA_APP_ID));
+    QGuiApplication::setDesktopFileName(QLatin1String(plenora::AppId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     plenora::applyLook(app);
 

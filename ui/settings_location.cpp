@@ -1,6 +1,7 @@
 #include "settings_location.h"
 
 #include "bodies.h"
+#include "config.h"
 #include "look.h"
 #include "platform.h"
 
@@ -15,8 +16,8 @@ bool inSystemLayout(const QString &executableFolder)
     QDir folder(executableFolder);
     if (folder.dirName() != QLatin1String("bin") || !folder.cdUp())
         return false;
-    return QFileInfo::exists(folder.filePath(QStringLiteral("share/metainfo/") + QLatin1String(PLENORA_APP_ID) +
-                                             QStringLiteral(".metainfo.xml")));
+    return QFileInfo::exists(
+        folder.filePath(QStringLiteral("share/metainfo/") + QLatin1String(AppId) + QStringLiteral(".metainfo.xml")));
 }
 
 QString settingsFilePath(const QString &executablePath, const QString &userFolder)

@@ -1,5 +1,6 @@
 // Where the settings file lives: beside the executable when its folder can
 // hold the file, else in the user's configuration folder.
+#include "config.h"
 #include "settings_location.h"
 #include "unprivileged_user.h"
 
@@ -169,8 +170,8 @@ TEST(SettingsLocation, PackageLayoutUsesTheUsersFolderEvenWhereItsFolderMayBeWri
     EXPECT_EQ(settingsFilePath(exe, user), prefix.filePath(QStringLiteral("bin/Plenora.ini")));
 
     ASSERT_TRUE(prefix.mkpath(QStringLiteral("share/metainfo")));
-    QFile metainfo(prefix.filePath(QStringLiteral("share/metainfo/") + QLatin1String(PLENORA_APP_ID) +
-                                   QStringLiteral(".metainfo.xml")));
+    QFile metainfo(
+        prefix.filePath(QStringLiteral("share/metainfo/") + QLatin1String(AppId) + QStringLiteral(".metainfo.xml")));
     ASSERT_TRUE(metainfo.open(QIODevice::WriteOnly));
     metainfo.close();
     EXPECT_EQ(settingsFilePath(exe, user), user + QStringLiteral("/Plenora.ini"));
