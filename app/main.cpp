@@ -10,6 +10,9 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 #ifdef PLENORA_BENCH_HOOKS
 #include "first_paint_probe.h"
@@ -17,14 +20,26 @@
 
 int main(int, char *argv[])
 {
-    if (const std::string problem = plenora::platform::choosePlatform(); !problem.empty()) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
+    const plenora::platform::PlatformChoice choice = plenora::platform::choosePlatform();
+    if (!choice.problem.empty()) {
+        std::fprintf(stderr, "%s\n", choice.problem.c_str());
         return 1;
     }
-    // The command line is never read: Qt gets the program name alone.
-    int argc = 1;
-    char *args[] = {argv[0], nullptr};
-    QApplication app(argc, args);
+    // The command line is never read: Qt gets the program name alone, and
+    // the platform chosen for it, which (unlike QT_QPA_PLATFORM) programs
+    // started from this one do not inherit.
+    std::string platformOption = "-platform";
+    std::string platform = choice.platform;
+    std::vector<char *> args{argv[0]};
+    if (!platform.empty()) {
+        args.push_back(platformOption.data());
+        args.push_back(platform.data());
+    }
+    int argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    auto displayStart = std::make_unique<plenora::platform::DisplayStart>(choice);
+    QApplication app(argc, args.data());
+    displayStart.reset();
     QApplication::setApplicationName(QStringLiteral("Plenora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Plenora"));
     // Names the desktop entry, so a Wayland desktop matches the window to it.

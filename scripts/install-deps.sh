@@ -5,10 +5,11 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core libxkbcommon-x11-0
-       libxkbcommon-dev libxcb1-dev qt6-wayland)
+       libxkbcommon-dev qt6-wayland)
 tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi
        clang libclang-rt-14-dev
        weston
+       sway xwayland wtype grim libjpeg-turbo-progs
        clang-format-14 clang-tidy-14)
 # dpkg-shlibdeps (dpkg-dev) and file, which cpack uses to find the program's
 # dependencies; the validators the packaging tests run.

@@ -13,12 +13,42 @@
 
 namespace plenora::platform {
 
-// Before the application object exists: on Linux, unless a platform was
-// chosen explicitly, ask for X11 (XWayland on a Wayland desktop), where a
-// program may place its own window and draw over others, and native Wayland
-// only when no X display answers. Empty when the program can start; else the
-// one line that tells the user there is no display, and what was looked at.
-std::string choosePlatform();
+// The Qt platform to start on, decided before the application object exists.
+// On Linux, unless QT_QPA_PLATFORM names one: native Wayland wherever a
+// Wayland compositor answers, even when Xwayland offers DISPLAY too, because
+// there the compositor owns placement and moves (a program's own move of an
+// X11 window is undone by some compositors) and scales X11 windows up from
+// their 1x pixels; X11 only where no compositor answers.
+struct PlatformChoice {
+    // Handed to Qt as its -platform; empty leaves Qt's own choice (the
+    // user's QT_QPA_PLATFORM, or the only platform there is).
+    std::string platform;
+    // When not empty, the program cannot start: the one line that tells the
+    // user there is no display, and what was looked at.
+    std::string problem;
+    // What the program is about to start on, to name it in the report of a
+    // platform Qt cannot open or a display that never answers.
+    std::string description;
+    // The line for a display that takes the connection and never answers,
+    // where it differs from the report built from the description.
+    std::string unanswered;
+    // Set when the platform is the user's QT_QPA_PLATFORM.
+    bool chosenByUser = false;
+};
+PlatformChoice choosePlatform();
+
+// Held while the application object connects to the display: a display that
+// takes the connection and never answers, or a platform Qt cannot open, ends
+// the program with one line naming it and exit code 1, in place of a hang or
+// an abort. Qt's messages of that time are kept back and passed on once the
+// connection stands.
+class DisplayStart {
+public:
+    explicit DisplayStart(const PlatformChoice &choice);
+    ~DisplayStart();
+    DisplayStart(const DisplayStart &) = delete;
+    DisplayStart &operator=(const DisplayStart &) = delete;
+};
 
 // True where the window system places and moves windows itself (Wayland):
 // the window is neither centred by the program nor moved by it.
