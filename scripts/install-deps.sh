@@ -9,7 +9,7 @@ build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools lib
 tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi
        clang libclang-rt-14-dev
        weston
-       sway xwayland wtype grim libjpeg-turbo-progs
+       sway xwayland wtype grim libjpeg-turbo-progs mutter
        clang-format-14 clang-tidy-14)
 # dpkg-shlibdeps (dpkg-dev) and file, which cpack uses to find the program's
 # dependencies; the validators the packaging tests run.

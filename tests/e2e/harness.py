@@ -443,6 +443,39 @@ class Program:
         return box.x - x0, box.y - y0, box.width, box.height
 
 
+def rerun_unprivileged(variables):
+    """Runs this scenario again as the user nobody, on copies of the scripts,
+    the program and the pictures that this user may read, with `variables`
+    added to the environment, and exits with its exit code. For desktops
+    that refuse to run as root."""
+    import pwd
+
+    nobody = pwd.getpwnam("nobody")
+    base = tempfile.mkdtemp(prefix="plenora-unprivileged-")
+    try:
+        os.chmod(base, 0o755)
+        here = os.path.dirname(os.path.abspath(__file__))
+        scripts = os.path.join(base, "e2e")
+        shutil.copytree(here, scripts, ignore=shutil.ignore_patterns("__pycache__"))
+        program = os.path.join(base, "Plenora")
+        shutil.copy2(sys.argv[1], program)
+        env = dict(os.environ, **variables)
+        if env.get("PLENORA_ASSET_DIR"):
+            assets = os.path.join(base, "assets")
+            shutil.copytree(env["PLENORA_ASSET_DIR"], assets)
+            env["PLENORA_ASSET_DIR"] = assets
+        for folder, _, files in os.walk(base):
+            os.chown(folder, nobody.pw_uid, nobody.pw_gid)
+            for name in files:
+                os.chown(os.path.join(folder, name), nobody.pw_uid, nobody.pw_gid)
+        script = os.path.join(scripts, os.path.basename(sys.argv[0]))
+        run = subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                              sys.executable, "-B", script, program], env=env, cwd=base)
+        sys.exit(run.returncode)
+    finally:
+        shutil.rmtree(base, ignore_errors=True)
+
+
 def main(scenario, desktop_class=Desktop):
     """Runs scenario(desktop, program_path) on a private desktop; the exit
     code says whether it held."""

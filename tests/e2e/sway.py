@@ -9,16 +9,12 @@ program as a user's would, and a move the program asks for is sway's.
 Where the window is, and under which app id, comes from sway's tree.
 
 sway refuses to run as root, so as root main() runs the scenario as the
-user nobody, from copies that user may read.
+user nobody (harness.rerun_unprivileged).
 """
 
 import json
 import os
-import pwd
-import shutil
 import subprocess
-import sys
-import tempfile
 
 import harness
 from virtual_pointer import VirtualPointer
@@ -33,6 +29,8 @@ def _app_id():
 
 
 APP_ID = _app_id()
+ASSETS = os.environ.get("PLENORA_ASSET_DIR") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                              "assets")
 
 
 class SwayDesktop(harness.Desktop):
@@ -214,36 +212,8 @@ def read_ppm(data):
     return width, height, rows
 
 
-def _as_unprivileged_user():
-    """Runs this script again as nobody, on copies that user may read, and
-    exits with its exit code."""
-    nobody = pwd.getpwnam("nobody")
-    base = tempfile.mkdtemp(prefix="plenora-sway-")
-    try:
-        os.chmod(base, 0o755)
-        here = os.path.dirname(os.path.abspath(__file__))
-        scripts = os.path.join(base, "e2e")
-        shutil.copytree(here, scripts, ignore=shutil.ignore_patterns("__pycache__"))
-        program = os.path.join(base, "Plenora")
-        shutil.copy2(sys.argv[1], program)
-        env = dict(os.environ, PLENORA_APP_ID=APP_ID)
-        if os.environ.get("PLENORA_ASSET_DIR"):
-            assets = os.path.join(base, "assets")
-            shutil.copytree(os.environ["PLENORA_ASSET_DIR"], assets)
-            env["PLENORA_ASSET_DIR"] = assets
-        for folder, _, files in os.walk(base):
-            os.chown(folder, nobody.pw_uid, nobody.pw_gid)
-            for name in files:
-                os.chown(os.path.join(folder, name), nobody.pw_uid, nobody.pw_gid)
-        script = os.path.join(scripts, os.path.basename(sys.argv[0]))
-        run = subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                              sys.executable, "-B", script, program], env=env, cwd=base)
-        sys.exit(run.returncode)
-    finally:
-        shutil.rmtree(base, ignore_errors=True)
-
-
 def main(scenario):
     if os.geteuid() == 0:
-        _as_unprivileged_user()
+        # sway refuses to run as root.
+        harness.rerun_unprivileged({"PLENORA_APP_ID": APP_ID, "PLENORA_ASSET_DIR": ASSETS})
     harness.main(scenario, desktop_class=SwayDesktop)

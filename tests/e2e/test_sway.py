@@ -97,7 +97,7 @@ def check_dense_picture(desktop, program):
     x0, y0 = app.position()
     shot = desktop.screenshot((x0 + DETAIL[0], y0 + DETAIL[1], DETAIL[2], DETAIL[3]), 2)
     harness.expect_equal(shot[:2], (DETAIL[2] * 2, DETAIL[3] * 2), "the shot's size in device pixels")
-    assets = os.environ["PLENORA_ASSET_DIR"]
+    assets = sway.ASSETS
     # Picture pixels of the shot's top left corner, at 2x.
     origin = ((DETAIL[0] - 1) * 2, (DETAIL[1] - 1) * 2)
     dense = difference(shot, decode_jpeg(os.path.join(assets, "main@2x.jpg")), origin, 2)
