@@ -1,7 +1,9 @@
 #include "relative_weight_edit.h"
 
+#include "accessible_factory.h"
 #include "bevels.h"
 #include "boundary.h"
+#include "line_edit_accessible.h"
 #include "look.h"
 
 #include <QAction>
@@ -72,10 +74,27 @@ bool isCommandCharacter(const QKeyEvent *event)
            !(mods & Qt::ControlModifier);
 }
 
+// A screen reader's edit goes in as a paste does, under the same rules.
+class RelativeWeightAccessible : public LineEditAccessible {
+public:
+    explicit RelativeWeightAccessible(RelativeWeightEdit *edit)
+        : LineEditAccessible(edit, QAccessible::EditableText,
+                             [](QLineEdit *e, int start, int end, const QString &text) {
+                                 auto *field = static_cast<RelativeWeightEdit *>(e);
+                                 if (end > start)
+                                     field->setSelection(start, end - start);
+                                 else
+                                     field->setCursorPosition(start);
+                                 field->pasteChecked(text);
+                             })
+    {}
+};
+
 } // namespace
 
 RelativeWeightEdit::RelativeWeightEdit(QWidget *parent) : QLineEdit(parent), separator_(QLatin1Char(decimalSeparator()))
 {
+    installAccessibleFactory<RelativeWeightEdit, RelativeWeightAccessible>();
     setAlignment(Qt::AlignCenter);
     setMaxLength(std::numeric_limits<int>::max());
     // The thin border is drawn in paintEvent, one pixel inside the edge.

@@ -1,11 +1,14 @@
 #include "weight_field.h"
 
+#include "accessible_factory.h"
 #include "bevels.h"
 #include "boundary.h"
+#include "line_edit_accessible.h"
 #include "look.h"
 #include "numbers.h"
 #include "platform.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -27,10 +30,45 @@ bool isControl(QChar ch)
     return ch.unicode() < u' ' || ch.unicode() == 0x7f;
 }
 
+// A spin box to a screen reader, as it is to the eye: Orca then reads the
+// whole value on focus and the new value after each step.
+class WeightFieldAccessible : public LineEditAccessible, public QAccessibleValueInterface {
+public:
+    explicit WeightFieldAccessible(WeightField *field) : LineEditAccessible(field, QAccessible::SpinBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return LineEditAccessible::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return static_cast<double>(field()->value()); }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        // The reader waits for this call, and an error report is modal: the
+        // pass runs from the event loop, after it.
+        WeightField *target = field();
+        const long double v = value.toDouble();
+        QMetaObject::invokeMethod(
+            target, [target, v] { guarded([target, v] { target->setValue(v); }); }, Qt::QueuedConnection);
+    }
+
+    // Equal limits mean none.
+    QVariant maximumValue() const override { return std::numeric_limits<double>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<double>::lowest(); }
+    QVariant minimumStepSize() const override { return static_cast<double>(WeightField::Increment); }
+
+private:
+    WeightField *field() const { return static_cast<WeightField *>(widget()); }
+};
+
 } // namespace
 
 WeightField::WeightField(QWidget *parent) : QLineEdit(parent), button_(new DiagonalSpinButton(this))
 {
+    installAccessibleFactory<WeightField, WeightFieldAccessible>();
     // The field draws its own flat one-pixel border.
     setFrame(false);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -77,12 +115,22 @@ void WeightField::step(int direction)
 {
     const QString before = text();
     showQuietly(formatted(value() + direction * Increment));
-    if (text().compare(before, Qt::CaseInsensitive) != 0)
-        raiseChange();
+    if (text().compare(before, Qt::CaseInsensitive) == 0)
+        return;
+    // Told before the other fields follow, so a failing pass still lets the
+    // reader say what the field shows.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent stepped(this, static_cast<double>(value()));
+        QAccessible::updateAccessibility(&stepped);
+    }
+    raiseChange();
 }
 
 void WeightField::showQuietly(const QString &shown)
 {
+    // What a reader should say of a set value is the value (after a step), or
+    // nothing (in another field), not that the caret or selection moved.
+    const QuietCaret quiet(this);
     settingText_ = true;
     setText(shown);
     settingText_ = false;
@@ -185,6 +233,7 @@ void WeightField::inputMethodEvent(QInputMethodEvent *event)
 void WeightField::focusInEvent(QFocusEvent *event)
 {
     guarded([this, event] {
+        const QuietCaret quiet(this);
         const Qt::FocusReason reason = event->reason();
         const bool fromKeyboard =
             reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
@@ -197,6 +246,14 @@ void WeightField::focusInEvent(QFocusEvent *event)
         QLineEdit::focusInEvent(event);
         if (fromKeyboard)
             selectAll();
+    });
+}
+
+void WeightField::focusOutEvent(QFocusEvent *event)
+{
+    guarded([this, event] {
+        const QuietCaret quiet(this);
+        QLineEdit::focusOutEvent(event);
     });
 }
 
