@@ -1,5 +1,6 @@
 #include "about_panel.h"
 
+#include "accessible_factory.h"
 #include "clickable_label.h"
 #include "link_label.h"
 #include "look.h"
@@ -23,8 +24,12 @@ const QColor LinkBlue(0, 0, 255);
 
 AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
 {
+    // A notification to a screen reader: showing it reads it out, though
+    // the focus stays where it was.
+    installAccessibleFactory<AboutPanel, RoleAccessible<QAccessible::Notification>>();
     setObjectName(QStringLiteral("aboutPanel"));
     setBevels(Bevel::Raised, Bevel::None);
+    setAccessibleName(QStringLiteral("About Plenora"));
 
     // Larger than the panel on purpose: the panel cuts off the picture's last
     // column and shows its rows from its own second row down.
@@ -75,6 +80,15 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     copyright_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(copyright_, QStringLiteral("copyright"), layoutFont(QStringLiteral("Small Fonts"), 9), {171, 129});
 
+    // What a screen reader says when the panel shows: its texts in reading
+    // order, the credit that lies below its edge too.
+    QStringList sentences{makerLink_->text() + u' ' + studio_->text(), freeware_->text(),
+                          copyright_->text().simplified(), credits_->text()};
+    for (QString &sentence : sentences)
+        if (!sentence.endsWith(u'.'))
+            sentence += u'.';
+    setAccessibleDescription(sentences.join(u' '));
+
     // The picture and the labels' fonts are loaded when the panel is first
     // shown: start-up does not wait for faces that only the credits use.
     setFirstShowHandler([this] { loadPicture(); });
@@ -94,6 +108,11 @@ void AboutPanel::loadPicture()
 void AboutPanel::toggle()
 {
     setVisible(!isVisible());
+}
+
+QWidget *AboutPanel::tabStop() const
+{
+    return makerLink_;
 }
 
 void AboutPanel::openHomePage()

@@ -19,6 +19,8 @@ public:
 
     // Shows the panel when hidden, hides it when shown.
     void toggle();
+    // What Tab reaches in the panel while it shows: the maker's link.
+    QWidget *tabStop() const;
 
 private:
     friend struct MainWindowTestAccess;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
 
 namespace plenora {
@@ -23,5 +24,13 @@ void installAccessibleFactory()
     }();
     (void)installed;
 }
+
+// A widget that a screen reader sees in the given role, with the widget's
+// own accessible name and description.
+template <QAccessible::Role Role>
+class RoleAccessible : public QAccessibleWidget {
+public:
+    explicit RoleAccessible(QWidget *widget) : QAccessibleWidget(widget, Role) {}
+};
 
 } // namespace plenora

@@ -1,5 +1,7 @@
 #include "adjust_panel.h"
 
+#include "accessible_factory.h"
+#include "announcer.h"
 #include "bodies.h"
 #include "boundary.h"
 #include "flat_button.h"
@@ -41,10 +43,13 @@ constexpr std::array<AdjustRow, 11> AdjustRows{{
 
 AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
 {
+    // A named group: a screen reader entering it says its prompt first.
+    installAccessibleFactory<AdjustPanel, RoleAccessible<QAccessible::Grouping>>();
     setObjectName(QStringLiteral("adjustPanel"));
     setBevels(Bevel::Raised, Bevel::None);
 
     prompt_ = new QLabel(QStringLiteral("Specify the relative weights for each solar system object."), this);
+    setAccessibleName(prompt_->text());
     prompt_->setObjectName(QStringLiteral("prompt"));
     prompt_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     prompt_->setWordWrap(true);
@@ -83,6 +88,8 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(55, 308, 75, 25);
     onClicked(okButton_, this, [this] { save(); });
+
+    announcer_ = new Announcer(this);
 }
 
 void AdjustPanel::orderTabsAfter(QWidget *previous)
@@ -119,6 +126,8 @@ void AdjustPanel::reset()
 {
     for (const Body &body : Bodies)
         field(body.tag)->setText(latin1Text(body.defaultText));
+    // The reset takes no focus, so a screen reader would say nothing of it.
+    announcer_->say(QStringLiteral("Relative weights reset to the defaults"));
 }
 
 // The ten values are saved as one change, in tag order.

@@ -10,6 +10,7 @@ class QLabel;
 
 namespace plenora {
 
+class Announcer;
 class FlatButton;
 class PushButton;
 class RelativeWeightEdit;
@@ -48,6 +49,7 @@ private:
     std::array<RelativeWeightEdit *, 11> fields_{};
     FlatButton *resetButton_ = nullptr;
     PushButton *okButton_ = nullptr;
+    Announcer *announcer_ = nullptr;
 };
 
 } // namespace plenora

@@ -5,6 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace plenora {
 
@@ -59,6 +62,37 @@ LinkLabel::LinkLabel(const QString &caption, QWidget *parent) : ClickableLabel(Q
     // not while the plain label beneath is being built.
     installAccessibleFactory<LinkLabel, LinkLabelAccessible>();
     setText(caption);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (plain && !event->isAutoRepeat()) {
+            event->accept();
+            guarded([this] { activate(); });
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ClickableLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    ClickableLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 } // namespace plenora

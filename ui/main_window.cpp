@@ -87,7 +87,8 @@ void MainWindow::buildLayout()
     orderTabs();
 }
 
-// Bodies in tag order, then Exit, then the adjust panel's fields.
+// Bodies in tag order, then Exit, then the maker's link and the adjust
+// panel's fields while their panels show.
 void MainWindow::orderTabs()
 {
     QWidget *previous = nullptr;
@@ -97,7 +98,8 @@ void MainWindow::orderTabs()
         previous = field;
     }
     QWidget::setTabOrder(previous, exitButton_);
-    adjustPanel_->orderTabsAfter(exitButton_);
+    QWidget::setTabOrder(exitButton_, aboutPanel_->tabStop());
+    adjustPanel_->orderTabsAfter(aboutPanel_->tabStop());
 }
 
 void MainWindow::loadPicture()
@@ -156,6 +158,15 @@ void MainWindow::buildShortcuts()
     bindShortcut(aboutButton_, QKeySequence(Qt::Key_F1), QStringLiteral("About Plenora"));
     adjustPanel_->bindShortcuts();
     bindShortcut(exitButton_, QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("Exit Plenora"));
+    // Adjust and About take no focus, so a screen reader never meets them;
+    // Exit, which has the focus at start, tells of them and their keys.
+    const auto keys = [](QKeyCombination combination) {
+        return QKeySequence(combination).toString(QKeySequence::NativeText);
+    };
+    exitButton_->setAccessibleDescription(
+        exitButton_->accessibleDescription() + QStringLiteral(". Adjust the relative weights: ") +
+        keys(Qt::CTRL | Qt::Key_Comma) + QStringLiteral(", then reset them to their defaults: ") +
+        keys(Qt::ALT | Qt::Key_R) + QStringLiteral(". About Plenora: ") + keys(Qt::Key_F1) + u'.');
 }
 
 void MainWindow::buildWeightFields()

@@ -476,8 +476,11 @@ TEST_F(AboutTest, LiesOverTheMiddleOfThePictureAboveTheAdjustPanel)
     for (ClickableLabel *hidden : {ui(f).referenceLink(), ui(f).credits()})
         EXPECT_TRUE(hidden->visibleRegion().isEmpty()) << hidden->objectName().toStdString();
     EXPECT_FALSE(ui(f).makerLink()->visibleRegion().isEmpty());
+    // Only the maker's link takes the focus, and only from Tab: a click on
+    // the panel leaves the focus where it is.
     for (QWidget *w : ui(f).aboutPanel()->findChildren<QWidget *>())
-        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
+        EXPECT_EQ(w->focusPolicy(), w == ui(f).makerLink() ? Qt::TabFocus : Qt::NoFocus)
+            << w->objectName().toStdString();
 }
 
 TEST_F(AboutTest, AboutButtonTogglesThePanelAndLeavesTheFocus)

@@ -243,7 +243,9 @@ TEST_F(AccessTest, EachButtonNamesItsShortcut)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.button->toolTip(), QString::fromLatin1(c.hint)) << c.button->text().toStdString();
-        EXPECT_EQ(c.button->accessibleDescription(), QString::fromLatin1(c.hint)) << c.button->text().toStdString();
+        // Exit's goes on to tell of the other buttons' keys.
+        EXPECT_TRUE(c.button->accessibleDescription().startsWith(QString::fromLatin1(c.hint)))
+            << c.button->text().toStdString();
         EXPECT_EQ(c.button->shortcut(), QKeySequence()) << "no mnemonic: the caption stays as it is";
     }
 }

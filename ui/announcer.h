@@ -1,0 +1,19 @@
+// Says a short message through the screen reader: an empty notification,
+// shown anew with the message as its name. It has no size, so nothing of it
+// is ever seen.
+#pragma once
+
+#include <QWidget>
+
+namespace plenora {
+
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent = nullptr);
+
+    void say(const QString &message);
+};
+
+} // namespace plenora
