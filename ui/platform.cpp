@@ -163,7 +163,6 @@ PlatformChoice choosePlatform()
         const auto set = [](const char *variable, const QByteArray &value) {
             return value.isEmpty() ? std::string(variable) + " is not set" : quoted(variable, value);
         };
-        choice.chosenByUser = true;
         choice.description = "the Qt platform that " + quoted("QT_QPA_PLATFORM", requested) + " names (" +
                              set("DISPLAY", x) + ", " + set("WAYLAND_DISPLAY", wayland) + ')';
         return choice;

@@ -32,8 +32,6 @@ struct PlatformChoice {
     // The line for a display that takes the connection and never answers,
     // where it differs from the report built from the description.
     std::string unanswered;
-    // Set when the platform is the user's QT_QPA_PLATFORM.
-    bool chosenByUser = false;
 };
 PlatformChoice choosePlatform();
 
