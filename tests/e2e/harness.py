@@ -451,6 +451,11 @@ def rerun_unprivileged(variables):
     import pwd
 
     nobody = pwd.getpwnam("nobody")
+    # The desktop's Xwayland puts its socket there; only root may make the
+    # folder as X servers expect it (root's, sticky, open to all).
+    if not os.path.isdir("/tmp/.X11-unix"):
+        os.mkdir("/tmp/.X11-unix")
+        os.chmod("/tmp/.X11-unix", 0o1777)
     base = tempfile.mkdtemp(prefix="plenora-unprivileged-")
     try:
         os.chmod(base, 0o755)
