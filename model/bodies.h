@@ -2,43 +2,75 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace plenora {
 
+// The bodies by name. A body's tag is its place in the table counted from 1,
+// the number its weight field carries; 0 names no body. Unscoped, so a tag is
+// also the plain int that the fields and the propagation speak.
+enum BodyTag : int {
+    SunTag = 1,
+    MercuryTag,
+    VenusTag,
+    EarthTag,
+    MoonTag,
+    MarsTag,
+    JupiterTag,
+    SaturnTag,
+    UranusTag,
+    NeptuneTag,
+    PlutoTag,
+};
+
+inline constexpr std::size_t BodyCount = 11;
+
+// Where a body's row lies in every table kept by tag.
+constexpr std::size_t indexOf(int tag)
+{
+    return static_cast<std::size_t>(tag - 1);
+}
+
 struct Body {
-    int tag;                      // 1..11, the weight field's Tag
+    BodyTag tag;
     std::string_view name;        // "Moon"
     std::string_view field;       // weight field and settings key: "moon"
     std::string_view caption;     // adjust panel caption: "Moon:"
     std::string_view defaultText; // default relative weight, written with a point
 
-    bool isEarth() const { return tag == 4; }
+    bool isEarth() const { return tag == EarthTag; }
     // Earth's relative weight is fixed and never stored.
     std::string_view key() const { return isEarth() ? std::string_view{} : field; }
 };
 
-inline constexpr int EarthTag = 4;
 inline constexpr std::string_view EarthRelativeWeight = "1.0";
 
-inline constexpr std::array<Body, 11> Bodies{{
-    {1, "Sun", "sun", "Sun:", "27.072"},
-    {2, "Mercury", "mercury", "Mercury:", "0.284"},
-    {3, "Venus", "venus", "Venus:", "0.907"},
-    {4, "Earth", "earth", "Earth:", "1.0"},
-    {5, "Moon", "moon", "Moon:", "0.166"},
-    {6, "Mars", "mars", "Mars:", "0.38"},
-    {7, "Jupiter", "jupiter", "Jupiter:", "2.34"},
-    {8, "Saturn", "saturn", "Saturn:", "0.925"},
-    {9, "Uranus", "uranus", "Uranus:", "0.795"},
-    {10, "Neptune", "neptune", "Neptune:", "1.125"},
-    {11, "Pluto", "pluto", "Pluto:", "0.041"},
+inline constexpr std::array<Body, BodyCount> Bodies{{
+    {.tag = SunTag, .name = "Sun", .field = "sun", .caption = "Sun:", .defaultText = "27.072"},
+    {.tag = MercuryTag, .name = "Mercury", .field = "mercury", .caption = "Mercury:", .defaultText = "0.284"},
+    {.tag = VenusTag, .name = "Venus", .field = "venus", .caption = "Venus:", .defaultText = "0.907"},
+    {.tag = EarthTag, .name = "Earth", .field = "earth", .caption = "Earth:", .defaultText = "1.0"},
+    {.tag = MoonTag, .name = "Moon", .field = "moon", .caption = "Moon:", .defaultText = "0.166"},
+    {.tag = MarsTag, .name = "Mars", .field = "mars", .caption = "Mars:", .defaultText = "0.38"},
+    {.tag = JupiterTag, .name = "Jupiter", .field = "jupiter", .caption = "Jupiter:", .defaultText = "2.34"},
+    {.tag = SaturnTag, .name = "Saturn", .field = "saturn", .caption = "Saturn:", .defaultText = "0.925"},
+    {.tag = UranusTag, .name = "Uranus", .field = "uranus", .caption = "Uranus:", .defaultText = "0.795"},
+    {.tag = NeptuneTag, .name = "Neptune", .field = "neptune", .caption = "Neptune:", .defaultText = "1.125"},
+    {.tag = PlutoTag, .name = "Pluto", .field = "pluto", .caption = "Pluto:", .defaultText = "0.041"},
 }};
 
-// Tags run 1..11 in table order.
+// Tags run 1..11 in table order, so indexOf finds every body's row.
+static_assert([] {
+    for (std::size_t i = 0; i < Bodies.size(); ++i)
+        if (indexOf(Bodies.at(i).tag) != i)
+            return false;
+    return true;
+}());
+
 constexpr const Body &bodyByTag(int tag)
 {
-    return Bodies.at(static_cast<std::size_t>(tag - 1));
+    return Bodies.at(indexOf(tag));
 }
 
 // The one section that holds every relative weight.

@@ -1,7 +1,10 @@
-// Where each body's name is written in the main picture and where the window
-// lays the body's weight field: one table for the window, the drawing tool
-// that paints the names around the fields, and the tests that check both.
+// Where each body's controls lie: its name in the main picture, its weight
+// field in the window, its caption and relative-weight field in the adjust
+// panel. One table for the window, the panel, the drawing tool that paints
+// the names around the fields, and the tests that check them.
 #pragma once
+
+#include "bodies.h"
 
 #include <array>
 
@@ -17,11 +20,20 @@ inline constexpr int PictureLeft = 1;
 inline constexpr int PictureTop = 1;
 inline constexpr int FieldHeight = 19;
 
+// A body's row in the adjust panel. Every caption ends at x = 81, next to
+// its field; the caption's width is its text's in the layout font.
+struct AdjustRow {
+    static constexpr int CaptionEnd = 81;
+    int captionTop, captionWidth, fieldTop;
+    constexpr int captionLeft() const { return CaptionEnd - captionWidth; }
+};
+
 struct FieldBox {
-    int tag;              // the body's tag in the body table
+    BodyTag tag;
     int stackingRank;     // 0 lies lowest: a field of a higher rank lies over one of a lower
     PixelRect name;       // the body's name in the picture, in picture pixels
     int left, top, width; // the weight field in the window
+    AdjustRow adjust;
 
     // The field's rectangle in picture pixels.
     constexpr PixelRect field() const
@@ -32,24 +44,98 @@ struct FieldBox {
 };
 
 // By tag.
-inline constexpr std::array<FieldBox, 11> FieldBoxes{{
-    {1, 1, {36, 266, 69, 281}, 1, 283, 92},
-    {2, 0, {107, 205, 175, 221}, 91, 223, 74},
-    {3, 2, {197, 194, 243, 206}, 182, 211, 76},
-    {4, 3, {250, 161, 295, 173}, 227, 178, 80},
-    {5, 4, {171, 66, 215, 78}, 133, 83, 88},
-    {6, 5, {308, 121, 348, 133}, 293, 138, 69},
-    {7, 6, {372, 94, 430, 110}, 355, 112, 88},
-    {8, 10, {264, 311, 317, 324}, 248, 329, 82},
-    {9, 9, {340, 255, 397, 267}, 331, 272, 80},
-    {10, 8, {380, 206, 446, 222}, 375, 224, 86},
-    {11, 7, {442, 160, 483, 172}, 427, 177, 69},
+inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
+    {.tag = SunTag,
+     .stackingRank = 1,
+     .name = {36, 266, 69, 281},
+     .left = 1,
+     .top = 283,
+     .width = 92,
+     .adjust = {.captionTop = 41, .captionWidth = 26, .fieldTop = 39}},
+    {.tag = MercuryTag,
+     .stackingRank = 0,
+     .name = {107, 205, 175, 221},
+     .left = 91,
+     .top = 223,
+     .width = 74,
+     .adjust = {.captionTop = 63, .captionWidth = 45, .fieldTop = 61}},
+    {.tag = VenusTag,
+     .stackingRank = 2,
+     .name = {197, 194, 243, 206},
+     .left = 182,
+     .top = 211,
+     .width = 76,
+     .adjust = {.captionTop = 84, .captionWidth = 37, .fieldTop = 82}},
+    {.tag = EarthTag,
+     .stackingRank = 3,
+     .name = {250, 161, 295, 173},
+     .left = 227,
+     .top = 178,
+     .width = 80,
+     .adjust = {.captionTop = 106, .captionWidth = 32, .fieldTop = 104}},
+    {.tag = MoonTag,
+     .stackingRank = 4,
+     .name = {171, 66, 215, 78},
+     .left = 133,
+     .top = 83,
+     .width = 88,
+     .adjust = {.captionTop = 127, .captionWidth = 34, .fieldTop = 125}},
+    {.tag = MarsTag,
+     .stackingRank = 5,
+     .name = {308, 121, 348, 133},
+     .left = 293,
+     .top = 138,
+     .width = 69,
+     .adjust = {.captionTop = 149, .captionWidth = 30, .fieldTop = 147}},
+    {.tag = JupiterTag,
+     .stackingRank = 6,
+     .name = {372, 94, 430, 110},
+     .left = 355,
+     .top = 112,
+     .width = 88,
+     .adjust = {.captionTop = 170, .captionWidth = 38, .fieldTop = 169}},
+    {.tag = SaturnTag,
+     .stackingRank = 10,
+     .name = {264, 311, 317, 324},
+     .left = 248,
+     .top = 329,
+     .width = 82,
+     .adjust = {.captionTop = 192, .captionWidth = 38, .fieldTop = 190}},
+    {.tag = UranusTag,
+     .stackingRank = 9,
+     .name = {340, 255, 397, 267},
+     .left = 331,
+     .top = 272,
+     .width = 80,
+     .adjust = {.captionTop = 213, .captionWidth = 41, .fieldTop = 212}},
+    {.tag = NeptuneTag,
+     .stackingRank = 8,
+     .name = {380, 206, 446, 222},
+     .left = 375,
+     .top = 224,
+     .width = 86,
+     .adjust = {.captionTop = 235, .captionWidth = 48, .fieldTop = 233}},
+    {.tag = PlutoTag,
+     .stackingRank = 7,
+     .name = {442, 160, 483, 172},
+     .left = 427,
+     .top = 177,
+     .width = 69,
+     .adjust = {.captionTop = 256, .captionWidth = 31, .fieldTop = 255}},
 }};
 
+// Kept by tag, as every table of the bodies is.
+static_assert([] {
+    for (std::size_t i = 0; i < FieldBoxes.size(); ++i)
+        if (indexOf(FieldBoxes.at(i).tag) != i)
+            return false;
+    return true;
+}());
+
 // The fields in stacking order, lowest first.
-constexpr std::array<FieldBox, 11> fieldBoxesInStackingOrder()
+constexpr std::array<FieldBox, BodyCount> fieldBoxesInStackingOrder()
 {
-    std::array<FieldBox, 11> out{};
+    std::array<FieldBox, BodyCount> out{};
     for (const FieldBox &box : FieldBoxes)
         out.at(static_cast<std::size_t>(box.stackingRank)) = box;
     return out;

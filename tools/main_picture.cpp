@@ -37,8 +37,8 @@ PixelBox pixelBox(const plenora::PixelRect &r)
 const std::array<NameSlot, 11> Slots = [] {
     std::array<NameSlot, 11> table{};
     for (const plenora::FieldBox &box : plenora::FieldBoxes)
-        table.at(static_cast<std::size_t>(box.tag - 1)) = {plenora::bodyByTag(box.tag).name.data(), pixelBox(box.name),
-                                                           pixelBox(box.field())};
+        table.at(plenora::indexOf(box.tag)) = {plenora::bodyByTag(box.tag).name.data(), pixelBox(box.name),
+                                               pixelBox(box.field())};
     return table;
 }();
 

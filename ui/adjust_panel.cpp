@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "bodies.h"
 #include "boundary.h"
+#include "field_boxes.h"
 #include "flat_button.h"
 #include "look.h"
 #include "push_button.h"
@@ -17,29 +18,6 @@
 #include <system_error>
 
 namespace plenora {
-
-namespace {
-
-struct AdjustRow {
-    int captionLeft, captionTop, captionWidth, fieldTop;
-};
-
-// By tag; every caption ends at x = 81, one pixel left of its field.
-constexpr std::array<AdjustRow, 11> AdjustRows{{
-    {55, 41, 26, 39},
-    {36, 63, 45, 61},
-    {44, 84, 37, 82},
-    {49, 106, 32, 104},
-    {47, 127, 34, 125},
-    {51, 149, 30, 147},
-    {43, 170, 38, 169},
-    {43, 192, 38, 190},
-    {40, 213, 41, 212},
-    {33, 235, 48, 233},
-    {50, 256, 31, 255},
-}};
-
-} // namespace
 
 AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
 {
@@ -56,14 +34,14 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     prompt_->setGeometry(18, 6, 147, 26);
 
     for (const Body &body : Bodies) {
-        const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
+        const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
         auto *caption = new QLabel(latin1Text(body.caption), this);
         caption->setObjectName(latin1Text(body.field) + QStringLiteral("Caption"));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setGeometry(row.captionLeft, row.captionTop, row.captionWidth, 17);
+        caption->setGeometry(row.captionLeft(), row.captionTop, row.captionWidth, 17);
     }
     for (const Body &body : Bodies) {
-        const AdjustRow &row = AdjustRows.at(static_cast<std::size_t>(body.tag - 1));
+        const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
         auto *field = new RelativeWeightEdit(this);
         field->setObjectName(latin1Text(body.field) + QStringLiteral("RelativeWeight"));
         field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" relative weight"));
@@ -75,7 +53,7 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
             p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
             field->setPalette(p);
         }
-        fields_.at(static_cast<std::size_t>(body.tag - 1)) = field;
+        fields_.at(indexOf(body.tag)) = field;
     }
 
     resetButton_ = new FlatButton(QStringLiteral("reset"), this);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bevel_panel.h"
+#include "bodies.h"
 
 #include <array>
 
@@ -41,12 +42,12 @@ public:
 private:
     friend struct MainWindowTestAccess;
 
-    RelativeWeightEdit *field(int tag) const { return fields_.at(static_cast<std::size_t>(tag - 1)); }
+    RelativeWeightEdit *field(int tag) const { return fields_.at(indexOf(tag)); }
 
     const SettingsFile *settings_ = nullptr;
     QLabel *prompt_ = nullptr;
     // By tag.
-    std::array<RelativeWeightEdit *, 11> fields_{};
+    std::array<RelativeWeightEdit *, BodyCount> fields_{};
     FlatButton *resetButton_ = nullptr;
     PushButton *okButton_ = nullptr;
     Announcer *announcer_ = nullptr;

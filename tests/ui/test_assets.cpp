@@ -134,7 +134,7 @@ struct NameCase {
 const std::array<NameCase, 11> kNames = [] {
     std::array<NameCase, 11> names{};
     for (const plenora::FieldBox &b : plenora::FieldBoxes)
-        names.at(static_cast<std::size_t>(b.tag - 1)) = {plenora::bodyByTag(b.tag).name.data(), b.name, b.field()};
+        names.at(plenora::indexOf(b.tag)) = {plenora::bodyByTag(b.tag).name.data(), b.name, b.field()};
     return names;
 }();
 
