@@ -49,16 +49,16 @@ BENCHMARK(BM_Baseline);
 class MemoryFields : public WeightFields {
 public:
     Propagation *owner = nullptr;
-    std::array<std::string, 11> texts;
-    std::string text(int tag) const override { return texts[static_cast<std::size_t>(tag - 1)]; }
+    std::array<std::string, BodyCount> texts;
+    std::string text(int tag) const override { return texts.at(indexOf(tag)); }
     long double value(int tag) const override { return valueOf(text(tag), '.'); }
-    void setValue(int tag, long double v) override
+    bool showWeight(int tag, long double v) override
     {
         std::string shown = formatWeight(v, '.');
-        if (shown == texts[static_cast<std::size_t>(tag - 1)])
-            return;
-        texts[static_cast<std::size_t>(tag - 1)] = std::move(shown);
-        owner->fieldChanged(tag);
+        if (shown == texts.at(indexOf(tag)))
+            return false;
+        texts.at(indexOf(tag)) = std::move(shown);
+        return true;
     }
 };
 

@@ -1,6 +1,6 @@
 // Whole propagation passes over fuzzed settings and typed text, against fake
-// weight fields that behave like the real ones (setting a value that changes
-// the text runs the field's change handler at once), as the model tests use.
+// weight fields that behave like the real ones (they show what the pass gives
+// them; only what the user types runs the change hook), as the model tests use.
 // Nothing crashes and nothing but the program's own failures is thrown; after
 // every action the guard is restored, and every field the user did not type
 // into shows a formatted number: a text that the display format gives back
@@ -82,28 +82,27 @@ public:
 
     void attach(plenora::Propagation &owner) { owner_ = &owner; }
 
-    std::string text(int tag) const override { return texts.at(static_cast<std::size_t>(tag - 1)); }
+    std::string text(int tag) const override { return texts.at(plenora::indexOf(tag)); }
     long double value(int tag) const override { return plenora::valueOf(text(tag), separator_); }
-    void setValue(int tag, long double v) override
+    bool showWeight(int tag, long double v) override
     {
         const std::string shown = plenora::formatWeight(v, separator_);
-        typed.at(static_cast<std::size_t>(tag - 1)) = false;
+        typed.at(plenora::indexOf(tag)) = false;
         if (shown == text(tag))
-            return;
-        texts.at(static_cast<std::size_t>(tag - 1)) = shown;
-        change(tag);
+            return false;
+        texts.at(plenora::indexOf(tag)) = shown;
+        return true;
     }
-    // What a user edit does: new text, then the change handler.
+    // What a user edit does: new text, then the change hook.
     void type(int tag, const std::string &text)
     {
-        texts.at(static_cast<std::size_t>(tag - 1)) = text;
-        typed.at(static_cast<std::size_t>(tag - 1)) = true;
-        change(tag);
+        texts.at(plenora::indexOf(tag)) = text;
+        typed.at(plenora::indexOf(tag)) = true;
+        owner_->fieldChanged(tag);
     }
-    void change(int tag) { owner_->fieldChanged(tag); }
 
-    std::array<std::string, 11> texts;
-    std::array<bool, 11> typed{};
+    std::array<std::string, plenora::BodyCount> texts;
+    std::array<bool, plenora::BodyCount> typed{};
 
 private:
     char separator_;
@@ -186,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return all;
         }());
         for (int t = 1; t <= 11; ++t)
-            if (!fields.typed.at(static_cast<std::size_t>(t - 1)) && !formatted(fields.text(t), separator))
+            if (!fields.typed.at(plenora::indexOf(t)) && !formatted(fields.text(t), separator))
                 fail("a field shows something but a formatted number", t, fields.text(t));
 
         // Every body recomputed from a typed Earth weight.

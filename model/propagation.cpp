@@ -11,7 +11,8 @@ namespace plenora {
 
 namespace {
 
-// Restores the guard however a pass ends.
+// Restores the guard however a pass ends: a failure part-way leaves the
+// fields it reached as they are, and the next change propagates again.
 template <class F>
 struct OnExit {
     F f;
@@ -22,31 +23,25 @@ OnExit(F) -> OnExit<F>;
 
 } // namespace
 
-long double Propagation::relativeWeight(int tag) const
-{
-    const Body &body = bodyByTag(tag);
-    // Read afresh every time: a value saved a moment ago must take effect.
-    const std::string text =
-        settings_ ? settings_->read(SettingsSection, body.key(), body.defaultText) : std::string(body.defaultText);
-    return relativeWeightValue(text, separator_);
-}
-
 void Propagation::fieldChanged(int tag)
 {
-    if (bodyByTag(tag).isEarth())
-        earthChanged();
-    else
-        recomputeEarthFrom(tag);
-}
-
-void Propagation::recomputeEarthFrom(int tag)
-{
-    if (!armed_)
+    if (!armed_ || fields_.text(tag).empty())
         return;
-    if (fields_.text(tag).empty())
+    if (tag == EarthTag) {
+        followEarth();
         return;
+    }
     sourceTag_ = tag;
     OnExit clear{[this] { sourceTag_ = 0; }};
+    const long double earth = earthWeightFrom(tag);
+    // The others follow only when Earth's shown text changes.
+    if (fields_.showWeight(EarthTag, earth))
+        followEarth();
+}
+
+// The body's weight divided by its relative weight.
+long double Propagation::earthWeightFrom(int tag) const
+{
     const long double r = relativeWeight(tag);
     const long double w = fields_.value(tag);
     if (r == 0) {
@@ -57,40 +52,42 @@ void Propagation::recomputeEarthFrom(int tag)
     const long double earth = w / r;
     if (!std::isfinite(earth))
         throw OverflowError();
-    fields_.setValue(EarthTag, earth);
+    return earth;
 }
 
-void Propagation::earthChanged()
+// Every body but Earth and the one the user changed, in table order, from
+// Earth's weight as shown.
+void Propagation::followEarth()
 {
-    if (!armed_)
-        return;
-    if (fields_.text(EarthTag).empty())
-        return;
-    recomputeFromEarth();
-}
-
-void Propagation::recomputeFromEarth()
-{
-    if (!armed_)
-        return;
     armed_ = false;
     OnExit rearm{[this] {
         sourceTag_ = 0;
         armed_ = true;
     }};
-    // Held as a double for the whole pass: the shown, rounded Earth weight.
+    // The shown, rounded Earth weight, held as a double for the whole pass:
+    // every body follows the one Earth weight the user sees, and the products
+    // are those of a double times an extended relative weight.
     const long double shown = fields_.value(EarthTag);
     if (std::fabs(shown) > std::numeric_limits<double>::max())
         throw OverflowError();
-    const double e = static_cast<double>(shown);
+    const double earth = static_cast<double>(shown);
     for (const Body &body : Bodies) {
         if (body.isEarth() || body.tag == sourceTag_)
             continue;
-        const long double product = static_cast<long double>(e) * relativeWeight(body.tag);
+        const long double product = static_cast<long double>(earth) * relativeWeight(body.tag);
         if (!std::isfinite(product))
             throw OverflowError();
-        fields_.setValue(body.tag, product);
+        fields_.showWeight(body.tag, product);
     }
+}
+
+long double Propagation::relativeWeight(int tag) const
+{
+    const Body &body = bodyByTag(tag);
+    // Read afresh every time: a value saved a moment ago must take effect.
+    const std::string text =
+        settings_ ? settings_->read(SettingsSection, body.key(), body.defaultText) : std::string(body.defaultText);
+    return relativeWeightValue(text, separator_);
 }
 
 } // namespace plenora

@@ -184,7 +184,7 @@ void MainWindow::buildWeightFields()
         field->setGeometry(place.left, place.top, place.width, FieldHeight);
         // Attached only now, so the field's first 0.0 reaches no hook.
         field->setChangeHandler([this, tag = body.tag] { propagation_.fieldChanged(tag); });
-        weightFields_.at(static_cast<std::size_t>(body.tag - 1)) = field;
+        weightFields_.at(indexOf(body.tag)) = field;
     }
 }
 
@@ -252,9 +252,9 @@ long double MainWindow::value(int tag) const
     return weightField(tag)->value();
 }
 
-void MainWindow::setValue(int tag, long double value)
+bool MainWindow::showWeight(int tag, long double value)
 {
-    weightField(tag)->setValue(value);
+    return weightField(tag)->showValue(value);
 }
 
 } // namespace plenora

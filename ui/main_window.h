@@ -9,6 +9,7 @@
 // Every entry from Qt runs through the exception boundary (boundary.h).
 #pragma once
 
+#include "bodies.h"
 #include "propagation.h"
 #include "settings_file.h"
 
@@ -67,12 +68,12 @@ private:
     void arm();
     void quitOnClose();
 
-    WeightField *weightField(int tag) const { return weightFields_.at(static_cast<std::size_t>(tag - 1)); }
+    WeightField *weightField(int tag) const { return weightFields_.at(indexOf(tag)); }
 
     // WeightFields, for the propagation.
     std::string text(int tag) const override;
     long double value(int tag) const override;
-    void setValue(int tag, long double value) override;
+    bool showWeight(int tag, long double value) override;
 
     QString settingsPath_;
     std::unique_ptr<SettingsFile> settings_;
@@ -88,7 +89,7 @@ private:
     FlatButton *aboutButton_ = nullptr;
     PushButton *exitButton_ = nullptr;
     // By tag.
-    std::array<WeightField *, 11> weightFields_{};
+    std::array<WeightField *, BodyCount> weightFields_{};
     AdjustPanel *adjustPanel_ = nullptr;
     AboutPanel *aboutPanel_ = nullptr;
     QTimer *armTimer_ = nullptr;

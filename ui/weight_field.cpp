@@ -87,10 +87,8 @@ WeightField::WeightField(QWidget *parent) : QLineEdit(parent), button_(new Diago
     });
     button_->setStepHandler([this](int direction) { step(direction); });
 
-    setText(QStringLiteral("0"));
-    setValue(0);
-    // User edits reach the handler through Qt, so they pass the boundary;
-    // programmatic sets call it directly so a failure ends the whole pass.
+    showValue(0);
+    // User edits reach the handler through Qt, so they pass the boundary.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!settingText_)
             guarded([this] { raiseChange(); });
@@ -102,13 +100,13 @@ long double WeightField::value() const
     return valueOf(text().toStdString(), decimalSeparator());
 }
 
-void WeightField::setValue(long double value)
+bool WeightField::showValue(long double value)
 {
     const QString shown = formatted(value);
     if (shown == text())
-        return;
+        return false;
     showQuietly(shown);
-    raiseChange();
+    return true;
 }
 
 void WeightField::step(int direction)

@@ -27,9 +27,10 @@ public:
 
     // The number the text denotes; 0 when it is not a number. Never fails.
     long double value() const;
-    // Formats the value; when the text changes, the change handler runs once before
-    // this returns, and whatever it throws reaches the caller.
-    void setValue(long double value);
+    // Formats the value and shows it when that text differs from the shown
+    // one; says whether it did. Raises no change: the program's own values
+    // start no pass, the caller decides what follows.
+    bool showValue(long double value);
 
     // One step by Increment from the shown text; the change handler runs once when the
     // text changed (letter case ignored), and what it throws reaches the caller.
@@ -41,7 +42,10 @@ public:
 
     DiagonalSpinButton *spinButton() const { return button_; }
 
-    // Raised once after every change of the text.
+    // Raised once after every change of the text by the user: typing,
+    // pasting, a step. A direct call, not a signal, so that what it throws
+    // reaches the step that raised it (a held spin button stops repeating
+    // before the report opens); user edits pass the boundary in the field.
     void setChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
 
 protected:

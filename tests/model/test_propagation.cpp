@@ -1,9 +1,10 @@
-// The propagation against fields that behave like the real ones: setting a
-// value that changes the text runs the field's change handler at once.
+// The propagation against fields that show what they are given, as the real
+// ones do, and raise the change hook only for what the user types.
 #include "bodies.h"
 #include "errors.h"
 #include "numbers.h"
 #include "propagation.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <vector>
 
 using namespace plenora;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,32 +21,26 @@ class FakeFields : public WeightFields {
 public:
     explicit FakeFields(Propagation *&owner) : owner_(owner) { texts.fill("0.0"); }
 
-    std::string text(int tag) const override { return texts.at(tag - 1); }
-    long double value(int tag) const override { return valueOf(texts.at(tag - 1), '.'); }
-    void setValue(int tag, long double v) override
+    std::string text(int tag) const override { return texts.at(indexOf(tag)); }
+    long double value(int tag) const override { return valueOf(texts.at(indexOf(tag)), '.'); }
+    bool showWeight(int tag, long double v) override
     {
         const std::string shown = formatWeight(v, '.');
-        if (shown == texts.at(tag - 1))
-            return;
-        texts.at(tag - 1) = shown;
+        if (shown == texts.at(indexOf(tag)))
+            return false;
+        texts.at(indexOf(tag)) = shown;
         setOrder.push_back(tag);
-        change(tag);
+        return true;
     }
-    // What a user edit does: new text, then the change handler.
+    // What a user edit does: new text, then the change hook.
     void type(int tag, const std::string &text)
     {
-        texts.at(tag - 1) = text;
-        change(tag);
-    }
-    void change(int tag)
-    {
-        ++handlerRuns;
+        texts.at(indexOf(tag)) = text;
         owner_->fieldChanged(tag);
     }
 
-    std::array<std::string, 11> texts;
+    std::array<std::string, BodyCount> texts;
     std::vector<int> setOrder;
-    int handlerRuns = 0;
 
 private:
     Propagation *&owner_;
@@ -56,19 +50,14 @@ class PropagationTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("plenora-prop-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ini = std::make_unique<SettingsFile>(dir / "Plenora.ini");
+        ini = std::make_unique<SettingsFile>(folder.path() / "Plenora.ini");
         prop.setSettings(ini.get());
         prop.setArmed(true);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     void store(const std::string &key, const std::string &value) { ini->write(SettingsSection, key, value); }
 
-    fs::path dir;
+    TempFolder folder;
     std::unique_ptr<SettingsFile> ini;
     Propagation *self = &prop;
     FakeFields fields{self};
@@ -85,12 +74,14 @@ TEST_F(PropagationTest, RecomputingFromEarthSetsTheOthersInTableOrderSkippingThe
     EXPECT_EQ(prop.sourceTag(), 0);
 }
 
-TEST_F(PropagationTest, NestedChangeEventsDuringAPassDoNothing)
+TEST_F(PropagationTest, TypingIntoEarthSetsAllTenOthersAndLeavesEarthAsTyped)
 {
-    fields.type(5, "100");
-    // One user change, the Earth field's handler, and ten nested handlers
-    // that found the guard down.
-    EXPECT_EQ(fields.handlerRuns, 1 + 10);
+    fields.type(EarthTag, "60");
+    EXPECT_EQ(fields.setOrder, (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(fields.texts, (std::array<std::string, BodyCount>{"1624.3", "17.0", "54.4", "60", "10.0", "22.8", "140.4",
+                                                                "55.5", "47.7", "67.5", "2.5"}));
+    EXPECT_TRUE(prop.isArmed());
+    EXPECT_EQ(prop.sourceTag(), 0);
 }
 
 TEST_F(PropagationTest, NothingHappensWhileDisarmed)
@@ -169,11 +160,9 @@ class StoredRelativeWeight : public testing::TestWithParam<StoredMoon> {};
 TEST_P(StoredRelativeWeight, ReadsTheSameUnderEitherSeparator)
 {
     const StoredMoon &c = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("plenora-stored-" + std::string(c.name));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "Plenora.ini", std::ios::binary | std::ios::out) << c.file;
-    const SettingsFile ini(dir / "Plenora.ini");
+    const TempFolder folder;
+    std::ofstream(folder.path() / "Plenora.ini", std::ios::binary | std::ios::out) << c.file;
+    const SettingsFile ini(folder.path() / "Plenora.ini");
     for (const char separator : {'.', ','}) {
         Propagation *self = nullptr;
         FakeFields fields{self};
@@ -186,7 +175,6 @@ TEST_P(StoredRelativeWeight, ReadsTheSameUnderEitherSeparator)
         // one the propagation reads relative weights with.
         EXPECT_EQ(fields.texts[4], c.moon) << "separator " << separator;
     }
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredRelativeWeight, testing::ValuesIn(storedMoons),

@@ -183,35 +183,36 @@ TEST_F(FieldTest, TypedTextReadsAsTypedUntilStepped)
     EXPECT_EQ(field.value(), 12.4L);
 }
 
-// --- setting the value ----------------------------------------------------
+// --- showing a value -------------------------------------------------------
 
-struct Setting {
+struct Showing {
     const char *name;
     const char *before;
     long double value;
     const char *after;
-    int changes;
+    bool changed;
 };
 
-class SettingTable : public FieldTest, public ::testing::WithParamInterface<Setting> {};
+class ShowingTable : public FieldTest, public ::testing::WithParamInterface<Showing> {};
 
-TEST_P(SettingTable, FormatsAndRaisesOnlyOnADifferentText)
+// The program's own values start no pass: only the user's edits raise the change.
+TEST_P(ShowingTable, FormatsSaysWhetherTheTextChangedAndRaisesNothing)
 {
-    const Setting &c = GetParam();
+    const Showing &c = GetParam();
     start(QString::fromLatin1(c.before));
-    field.setValue(c.value);
+    EXPECT_EQ(field.showValue(c.value), c.changed);
     EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
-    EXPECT_EQ(seen.size(), c.changes);
+    EXPECT_TRUE(seen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SettingTable,
-                         ::testing::Values(Setting{"same_text_raises_nothing", "2.5", 2.5L, "2.5", 0},
-                                           Setting{"same_after_rounding_raises_nothing", "2.5", 2.54L, "2.5", 0},
-                                           Setting{"typed_text_is_reformatted_once", "100", 100.0L, "100.0", 1},
-                                           Setting{"different_text_raises_once", "2.5", 3.0L, "3.0", 1},
-                                           Setting{"fifteen_digits_leave_no_decimal", "0.0", 123456789012345.67L,
-                                                   "123456789012346.0", 1},
-                                           Setting{"ten_to_the_fifteen_in_exponent_form", "0.0", 1e15L, "1E15", 1}),
+INSTANTIATE_TEST_SUITE_P(Table, ShowingTable,
+                         ::testing::Values(Showing{"same_text", "2.5", 2.5L, "2.5", false},
+                                           Showing{"same_after_rounding", "2.5", 2.54L, "2.5", false},
+                                           Showing{"typed_text_is_reformatted", "100", 100.0L, "100.0", true},
+                                           Showing{"different_text", "2.5", 3.0L, "3.0", true},
+                                           Showing{"fifteen_digits_leave_no_decimal", "0.0", 123456789012345.67L,
+                                                   "123456789012346.0", true},
+                                           Showing{"ten_to_the_fifteen_in_exponent_form", "0.0", 1e15L, "1E15", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WeightField, StartsAtZeroWithoutAChange)
