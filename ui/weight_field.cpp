@@ -52,7 +52,7 @@ public:
         WeightField *target = field();
         const long double v = value.toDouble();
         QMetaObject::invokeMethod(
-            target, [target, v] { guarded([target, v] { target->setValue(v); }); }, Qt::QueuedConnection);
+            target, [target, v] { guarded([target, v] { target->enterValue(v); }); }, Qt::QueuedConnection);
     }
 
     // Equal limits mean none.

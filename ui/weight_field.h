@@ -31,6 +31,14 @@ public:
     // one; says whether it did. Raises no change: the program's own values
     // start no pass, the caller decides what follows.
     bool showValue(long double value);
+    // A value the user enters whole (a screen reader sets it): shown, and when
+    // the text changed the change handler runs as for typing; what it throws
+    // reaches the caller.
+    void enterValue(long double value)
+    {
+        if (showValue(value))
+            raiseChange();
+    }
 
     // One step by Increment from the shown text; the change handler runs once when the
     // text changed (letter case ignored), and what it throws reaches the caller.

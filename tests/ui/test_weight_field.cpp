@@ -215,6 +215,17 @@ INSTANTIATE_TEST_SUITE_P(Table, ShowingTable,
                                            Showing{"ten_to_the_fifteen_in_exponent_form", "0.0", 1e15L, "1E15", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A value a screen reader sets is the user's own edit: it starts a pass when
+// the text changes, and only then.
+TEST_F(FieldTest, AnEnteredValueRaisesTheChangeOnlyWhenTheTextChanges)
+{
+    start(QStringLiteral("2.5"));
+    field.enterValue(2.54L);
+    EXPECT_TRUE(seen.empty());
+    field.enterValue(3.0L);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("3.0")});
+}
+
 TEST(WeightField, StartsAtZeroWithoutAChange)
 {
     int changes = 0;
