@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The test build (and so CI) turns every compiler warning into an error.
 WERROR ?= OFF
 
-.PHONY: all run program test bench fuzz build package assets style deps-run deps-package deps-test deps-bench deps-tools test-asan clean
+.PHONY: all run program test bench fuzz build package assets style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
 
 all: build
 
@@ -19,6 +19,8 @@ deps-bench:
 	@scripts/install-deps.sh bench
 deps-tools:
 	@scripts/install-deps.sh tools
+deps-windows:
+	@scripts/install-deps.sh windows
 
 # The program alone needs no test packages; the tests are switched on by
 # `make test` and `make build`.
@@ -53,6 +55,29 @@ test: deps-test
 	$(MAKE) test-asan
 	scripts/run-fuzz.sh 10
 
+# The Windows program, cross-built with MinGW-w64, and its two packages: the
+# portable folder's .zip and the installer. Qt for Windows is built from
+# Debian's source once, into a cache outside the clone (scripts/build-qt-windows.sh).
+WINDOWS_BUILD ?= build-windows
+WINDOWS_TESTS ?= OFF
+windows: deps-windows
+	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows.sh | tail -n1) && \
+	jpeg=$$(JOBS=$(JOBS) scripts/build-jpeg-windows.sh | tail -n1) && \
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DJPEG_INCLUDE_DIR=$$jpeg/include -DJPEG_LIBRARY=$$jpeg/lib/libjpeg.a \
+		-DPLENORA_TESTS=$(WINDOWS_TESTS) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	rm -f $(WINDOWS_BUILD)/packages/*.zip $(WINDOWS_BUILD)/packages/*.exe
+	cd $(WINDOWS_BUILD) && cpack
+	@echo "The Windows packages:"
+	@ls -1 $(abspath $(WINDOWS_BUILD))/packages/*.zip $(abspath $(WINDOWS_BUILD))/packages/*.exe
+
+# The Windows build's unit and widget tests under Wine, and its packages on a
+# real X display under Wine.
+windows-test:
+	$(MAKE) windows WINDOWS_TESTS=ON WERROR=ON
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure
+
 test-asan:
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLENORA_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build build-asan -j $(JOBS)
@@ -80,4 +105,4 @@ style: deps-test
 	scripts/check-style.sh
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz build-tools build-tidy
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-tools build-tidy $(WINDOWS_BUILD)

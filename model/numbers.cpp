@@ -3,8 +3,10 @@
 #include "errors.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace plenora {
@@ -126,19 +128,33 @@ std::optional<WrittenNumber> scanNumber(std::string_view text, char separator)
 // is zero, and from_chars never sees an exponent of unbounded length.
 constexpr long long DecimalExponentLimit = 100000;
 
-// "d.ddde<exponent>": one short, locale-free form for from_chars.
-std::string normalForm(std::string_view significant, long long decimalExponent)
+// The value of significant (no leading zero) times ten to the power of
+// (decimalExponent - significant.size() + 1), rounded once to the nearest
+// long double.
+std::errc readDecimal(std::string_view significant, long long decimalExponent, long double &value)
 {
-    std::string normal;
-    normal.reserve(significant.size() + 24);
-    normal += significant.front();
-    if (significant.size() > 1) {
-        normal += '.';
-        normal.append(significant.substr(1));
-    }
+    std::string normal(significant);
+#if defined(__MINGW32__)
+    // MinGW's libstdc++ reads a long double through a double (0.2 would come
+    // back as 0.200000000000000011102, 1e400 as out of range); its C library's
+    // strtold reads all 64 bits. "ddd e<exponent>" has no decimal point, so
+    // the C library's locale has nothing to read.
+    normal += 'e';
+    normal += std::to_string(decimalExponent - static_cast<long long>(significant.size()) + 1);
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtold(normal.c_str(), &end);
+    if (end != normal.c_str() + normal.size())
+        return std::errc::invalid_argument;
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+#else
+    // "d.ddde<exponent>": one short, locale-free form for from_chars.
+    if (significant.size() > 1)
+        normal.insert(1, 1, '.');
     normal += 'e';
     normal += std::to_string(decimalExponent);
-    return normal;
+    return std::from_chars(normal.data(), normal.data() + normal.size(), value).ec;
+#endif
 }
 
 // The value of the written parts; nothing when it lies beyond the extended
@@ -157,12 +173,11 @@ std::optional<long double> valueOfWritten(const WrittenNumber &number)
     if (decimalExponent < -DecimalExponentLimit)
         return zero;
 
-    const std::string normal = normalForm(significant, decimalExponent);
     long double value = 0;
-    const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
+    const std::errc error = readDecimal(significant, decimalExponent, value);
+    if (error == std::errc::result_out_of_range)
         return decimalExponent > 0 ? std::nullopt : std::optional<long double>(zero);
-    if (result.ec != std::errc{} || !std::isfinite(value))
+    if (error != std::errc{} || !std::isfinite(value))
         return std::nullopt;
     return number.negative ? -value : value;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: install-deps.sh [run|package|test|bench|tools]
+# Usage: install-deps.sh [run|package|test|bench|tools|windows]
 set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -21,6 +21,12 @@ bench=(libbenchmark-dev xvfb python3-xlib)
 # configures the tool too, so the tests need it as well.
 tools=(libgif-dev)
 tests+=("${tools[@]}")
+# The Windows build: the MinGW-w64 cross compiler; Qt's base module and libjpeg
+# cross-built from Debian's sources (dpkg-dev unpacks them; the host's Qt gives
+# moc, rcc and uic; GoogleTest comes as sources with libgtest-dev); NSIS for the
+# installer; Wine, a real X display and xclip for the tests.
+windows=("${build[@]}" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev xz-utils perl
+         libgtest-dev nsis wine wine64 xvfb xauth openbox xdotool xclip python3)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;
@@ -28,7 +34,8 @@ case "${1:-run}" in
     test) wanted=("${build[@]}" "${tests[@]}") ;;
     bench) wanted=("${build[@]}" "${tests[@]}" "${bench[@]}") ;;
     tools) wanted=("${build[@]}" "${tools[@]}") ;;
-    *) echo "usage: $0 [run|package|test|bench|tools]" >&2; exit 2 ;;
+    windows) wanted=("${windows[@]}") ;;
+    *) echo "usage: $0 [run|package|test|bench|tools|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QScreen>
 #include <QWindow>
 
@@ -357,20 +356,6 @@ Windowing setWindowing(Windowing next)
 QString executablePath()
 {
     return QCoreApplication::applicationFilePath();
-}
-
-bool mayWrite(const QString &path)
-{
-    const QFileInfo info(path);
-#if defined(Q_OS_LINUX)
-    // The effective user's rights, as the kernel will judge the save (so a
-    // root process may write a folder whatever its mode, but not on a
-    // read-only mount); a folder must also be searchable to make a file in it.
-    const int mode = info.isDir() ? (W_OK | X_OK) : W_OK;
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
-#else
-    return info.isWritable();
-#endif
 }
 
 namespace {

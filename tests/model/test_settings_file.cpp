@@ -120,11 +120,29 @@ const WriteCase writeCases[] = {
 
 class IniWrite : public testing::TestWithParam<WriteCase> {};
 
+// A file with no line end yet gets the system's: CR LF on Windows.
+std::string withSystemLineEnds(const WriteCase &c)
+{
+    const std::string_view after = c.after;
+#ifdef _WIN32
+    if (std::string_view(c.before).find('\n') == std::string_view::npos) {
+        std::string crlf;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == '\n' && (i == 0 || after[i - 1] != '\r'))
+                crlf += '\r';
+            crlf += after[i];
+        }
+        return crlf;
+    }
+#endif
+    return std::string(after);
+}
+
 TEST_P(IniWrite, ChangesOnlyTheKeysLine)
 {
     const WriteCase &c = GetParam();
     const std::string after = ini::writeValue(c.before, "W", c.key, c.value);
-    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(after, withSystemLineEnds(c));
     EXPECT_EQ(ini::readValue(after, "W", c.key, "DEF"), c.value);
 }
 
@@ -195,7 +213,10 @@ protected:
     }
     void TearDown() override
     {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        std::error_code ignored;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+        // Windows removes no read-only file.
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
         fs::remove_all(dir);
     }
     std::string contents() const

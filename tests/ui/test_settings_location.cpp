@@ -1,8 +1,8 @@
 // Where the settings file lives: beside the executable when its folder can
 // hold the file, else in the user's configuration folder.
 #include "config.h"
+#include "platform.h"
 #include "settings_location.h"
-#include "unprivileged_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +15,8 @@
 #include <string>
 
 #ifdef Q_OS_UNIX
+#include "unprivileged_user.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -155,6 +157,32 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ReadOnlyFolderForTheUser,
                                            Layout{"writable_file", ReadOnlyFolder, true, Writable, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 #endif
+
+// The rights the save will meet, as the system judges them: a file the user
+// made read-only is not writable, its folder still is, a missing one is
+// neither.
+TEST(SettingsLocation, MayWriteAsksTheSystem)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString file = root.filePath(QStringLiteral("Plenora.ini"));
+    EXPECT_TRUE(platform::mayWrite(root.path()));
+    EXPECT_FALSE(platform::mayWrite(file));
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    EXPECT_TRUE(platform::mayWrite(file));
+    ASSERT_TRUE(made.setPermissions(ReadOnly));
+    // Root is not bound by the mode on POSIX; the read-only attribute binds everyone on Windows.
+#ifdef Q_OS_UNIX
+    const bool boundByTheMode = ::geteuid() != 0;
+#else
+    const bool boundByTheMode = true;
+#endif
+    EXPECT_EQ(platform::mayWrite(file), !boundByTheMode);
+    ASSERT_TRUE(made.setPermissions(Writable));
+    EXPECT_FALSE(platform::mayWrite(root.filePath(QStringLiteral("missing/Plenora.ini"))));
+}
 
 // The package's layout, laid out in a folder the test may write: the file
 // still goes to the user's folder, while the same folder without the
