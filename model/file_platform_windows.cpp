@@ -463,6 +463,10 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
             if (info.dwFileAttributes &
                 (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
                 fail("write", target, ERROR_INVALID_PARAMETER);
+            // Refused whoever asks (a process that bypasses the check, as
+            // root under Wine does, included).
+            if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+                fail("open for writing", target, ERROR_ACCESS_DENIED);
         }
         if (lock)
             break;

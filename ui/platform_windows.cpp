@@ -42,7 +42,9 @@ bool mayWrite(const QString &path)
     // attribute of a folder means nothing to Windows).
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return systemGrants(path, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS);
-    return systemGrants(path, GENERIC_WRITE, 0);
+    // A read-only file is refused to everyone, even where the open would pass
+    // (as root under Wine).
+    return (attributes & FILE_ATTRIBUTE_READONLY) == 0 && systemGrants(path, GENERIC_WRITE, 0);
 }
 
 } // namespace plenora::platform
