@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The test build (and so CI) turns every compiler warning into an error.
 WERROR ?= OFF
 
-.PHONY: all run program test bench fuzz build package assets style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
+.PHONY: all run program test bench stress fuzz build package assets style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
 
 all: build
 
@@ -93,6 +93,11 @@ bench: deps-bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLENORA_BENCH=ON -DPLENORA_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench
+
+# The long kill and race loops of the settings file's saves: 1,000 random
+# kills per scene, 500 rounds of two users saving at once per lock row.
+stress: build
+	/usr/bin/python3 -B tests/model/save_table.py $(BUILD)/tests/settings_saver --long
 
 # Redraws the committed pictures under assets/ with the drawing tool.
 assets: deps-tools

@@ -5,18 +5,25 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace plenora {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string &message) : std::runtime_error(message), message_(message) {}
+    explicit Exception(const std::string &message, std::string details = {})
+        : std::runtime_error(message), message_(message), details_(std::move(details))
+    {}
 
     // The whole text, even past a NUL character, which what() stops at.
     const std::string &message() const { return message_; }
+    // What the report shows on request beside the message (the system's
+    // reason for a failure); empty when there is nothing more to say.
+    const std::string &details() const { return details_; }
 
 private:
     std::string message_;
+    std::string details_;
 };
 
 // An 8-bit text of the settings file as the adjust panel shows it: each byte
@@ -68,10 +75,13 @@ public:
     OverflowError() : Exception("Floating point overflow") {}
 };
 
-// The settings file could not be written.
+// The settings file could not be written; the details say why, where the
+// system gave a reason.
 class SettingsWriteError : public Exception {
 public:
-    explicit SettingsWriteError(const std::string &path) : Exception("Unable to write to " + path) {}
+    explicit SettingsWriteError(const std::string &path, std::string reason = {})
+        : Exception("Unable to write to " + path, std::move(reason))
+    {}
 };
 
 } // namespace plenora

@@ -1,12 +1,15 @@
-// Saving a file safely: the part of the settings file that differs between
+// Reading and saving the settings file: the part that differs between
 // systems. The interface is standard C++; each system brings its own
 // implementation (file_platform_posix.cpp here; a Windows port supplies
 // file_platform_windows.cpp with the same functions, e.g. LockFileEx on the
-// lock file, a new file flushed with FlushFileBuffers and moved over the old
-// one with ReplaceFileW / MoveFileExW(MOVEFILE_WRITE_THROUGH)).
+// settings file itself, a new file flushed with FlushFileBuffers and moved
+// over the old one with ReplaceFileW / MoveFileExW(MOVEFILE_WRITE_THROUGH)).
+// The system-neutral half, the record that makes a rewrite in place safe
+// against a kill, is save_journal.h; both implementations use it.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,40 +17,94 @@
 
 namespace plenora::fileplatform {
 
+// Every function below takes paths of any length the system can open: where
+// the whole path is too long for one call, it is walked a folder at a time
+// and the file reached relative to its open folder. The bytes of a path are
+// used as they are, never re-encoded.
+
 // The new content for the current one; nullopt when there is no file yet.
 using Change = std::function<std::string(const std::optional<std::string> &current)>;
 
 enum class Replaced {
-    No,       // the save failed; the file holds exactly its old bytes
-    ByRename, // a new file, flushed, renamed over the old one, the folder flushed
+    No,       // the save failed: the file does not hold the new content
+    ByRename, // a new file, flushed, renamed over the old one
     InPlace,  // no new file could be made (or given the old owner): rewritten in place
 };
 
 struct ReplaceResult {
     Replaced how = Replaced::No;
-    std::string failure; // which step failed and why, for tests and diagnostics
+    // Why it failed, for the user: the failed step, the file and the system's
+    // reason ("open for writing /x/Plenora.ini: Permission denied").
+    std::string failure;
+    // The save gave up because another save held the lock for the whole wait.
+    bool busy = false;
     explicit operator bool() const { return how != Replaced::No; }
 };
 
-// How long a save waits for another save of the same file before it fails.
-inline constexpr std::chrono::milliseconds DefaultLockWait{5000};
+// How long a save waits for another save of the same file before it gives up.
+// Short: the window waits with it, and a save normally holds the lock for
+// milliseconds; a longer hold is a stuck process, reported as busy.
+inline constexpr std::chrono::milliseconds DefaultLockWait{300};
 
 // Reads the file, applies change and stores the result as one change:
-// afterwards the file holds its old bytes or the complete new ones, whatever
-// fails (a full disk, no free inodes, a file-size limit, a killed process).
+// afterwards the file reads (through readContent) as its old content or the
+// complete new one, whatever fails or when the process is killed.
 //
-// - Saves of the same file exclude each other across read, change and replace
-//   (an advisory lock beside the file; readers never take it). A save that
-//   cannot get the lock within lockWait fails; a holder that died holds nothing.
+// - The missing folders of the path are made first (mode 0700), as the first
+//   save of a per-user settings file needs.
+// - One lock: every save locks the settings file itself, the one thing every
+//   user who may save can open for writing, and after locking checks that it
+//   is still the file at the path (else a save replaced it meanwhile, and the
+//   new one is locked). A missing file is first made empty, so there is
+//   something to lock; a failed save removes it again. Readers never lock.
 // - A file the user may not write is left alone (the save fails), even where
 //   the folder would allow replacing it.
 // - A symbolic link (or chain of them) stays: its final target is replaced, in
 //   the target's folder. A link to a missing file creates that file.
 // - The new file keeps the old file's mode and owner; where it cannot be given
 //   the old owner, or no new file can be made in the folder, the file is
-//   rewritten in place: its new size is reserved first and its old bytes and
-//   length are put back on any failure.
+//   rewritten in place through save_journal.h: the new text is first appended
+//   as a record that every reader takes over the torn front of the file.
+// - Temporary files of saves that died ("<name>.tmp-<16 hex digits>") are
+//   removed by the next save; a live save's file is never touched (it holds a
+//   lock on it, and makes it only while holding the file's lock).
+// - The result says failure only when the file does not hold the new content:
+//   a failure after the new content is in place (flushing the folder) is not
+//   one.
 ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change,
                              std::chrono::milliseconds lockWait = DefaultLockWait);
+
+// What identifies one state of a file: when any of it differs, the file may
+// have changed. Times are nanoseconds since 1970.
+struct Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0; // the status change time (or modified where there is none)
+    bool operator==(const Stamp &) const = default;
+};
+
+// The stamp of the file at path (links followed), nullopt when there is no
+// regular file there or it cannot be looked at. One system call where the
+// path fits in one.
+std::optional<Stamp> stampOf(const std::filesystem::path &path);
+
+struct Content {
+    // The file's text, with the record of an interrupted rewrite in place
+    // resolved (save_journal.h); nullopt when there is no readable regular file.
+    std::optional<std::string> text;
+    // The stamp of the file that was read, taken before reading it.
+    std::optional<Stamp> stamp;
+};
+Content readContent(const std::filesystem::path &path);
+
+// What this process may do at path, as the kernel would judge a save (a
+// root process may write whatever the mode, but not on a read-only mount).
+struct Access {
+    bool exists = false;   // a file (or folder) is there
+    bool writable = false; // and this process may write it; for a folder: make files in it
+};
+Access accessOf(const std::filesystem::path &path);
 
 } // namespace plenora::fileplatform

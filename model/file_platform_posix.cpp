@@ -1,16 +1,21 @@
 // The POSIX side of file_platform.h. Every system call of the model lives here.
 #include "file_platform.h"
 
+#include "save_journal.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -27,9 +32,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A failed step; turned into ReplaceResult::failure at the top.
+// A failed step; turned into ReplaceResult at the top.
 struct Failure {
     std::string what;
+    bool busy = false;
 };
 
 // The step and the file it concerns are passed as they are, without building a
@@ -70,10 +76,14 @@ public:
 
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
+    // Closes, keeping errno as it was: an error being reported stays.
     void reset()
     {
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
+            const int saved = errno;
             ::close(fd_);
+            errno = saved;
+        }
         fd_ = -1;
     }
     // Closes and reports the error close gives (a delayed write error on some
@@ -115,27 +125,99 @@ void ignoreFileSizeSignal()
     }
 }
 
+// ---------------------------------------------------------------------------
+// Paths of any length
+
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+// Passing through a folder needs only the right to search it.
+#if defined(O_PATH)
+constexpr int PassFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int PassFlags = FolderFlags;
+#endif
+
+// Opens a folder; where its path is too long for one call, or folders are to
+// be made, a component at a time. Invalid (errno set) on failure.
+Fd openFolder(const std::string &path, bool create)
+{
+    Fd whole(retryOnInterrupt([&] { return open(path.c_str(), FolderFlags); }));
+    if (whole || (errno != ENAMETOOLONG && !(create && errno == ENOENT)))
+        return whole;
+
+    std::vector<std::string_view> parts;
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+    }
+    Fd at(retryOnInterrupt([&] { return open(path.starts_with('/') ? "/" : ".", PassFlags); }));
+    for (std::size_t i = 0; at && i < parts.size(); ++i) {
+        const std::string part(parts[i]);
+        const int flags = i + 1 == parts.size() ? FolderFlags : PassFlags;
+        Fd next(retryOnInterrupt([&] { return openat(at.get(), part.c_str(), flags); }));
+        // Only the settings folder itself is private; XDG asks 0700 of the folders it makes.
+        if (!next && errno == ENOENT && create) {
+            if (mkdirat(at.get(), part.c_str(), 0700) != 0 && errno != EEXIST)
+                return Fd();
+            next = Fd(retryOnInterrupt([&] { return openat(at.get(), part.c_str(), flags); }));
+        }
+        at = std::move(next);
+    }
+    if (at && parts.empty())
+        at = Fd(retryOnInterrupt([&] { return openat(at.get(), ".", FolderFlags); }));
+    return at;
+}
+
+// A file reached through its open folder.
+struct Place {
+    Fd folder;
+    std::string name;  // the last component
+    std::string shown; // the whole path, for messages
+};
+
+std::string folderOf(const fs::path &path)
+{
+    return path.has_parent_path() ? path.parent_path().native() : std::string(".");
+}
+
+// Throws when the folder cannot be opened (or made, with create).
+Place placeOf(const fs::path &path, bool create)
+{
+    Place place{Fd(), path.filename().native(), path.native()};
+    if (place.name.empty() || place.name == "." || place.name == "..")
+        fail("write", place.shown, EISDIR);
+    place.folder = openFolder(folderOf(path), create);
+    if (!place.folder)
+        failErrno(create ? "make or open the folder" : "open the folder", folderOf(path));
+    return place;
+}
+
 // The file a chain of symbolic links ends at (the path itself when it is no
-// link, or does not exist). Only the last component is followed: links among
-// the folders are resolved by the system as usual.
-fs::path resolveLinks(fs::path path)
+// link, or does not exist), opened through its folder. Only the last
+// component is followed: links among the folders are resolved by the system
+// as usual.
+Place resolveLinks(fs::path path, bool create)
 {
     for (int hops = 0;; ++hops) {
+        Place place = placeOf(path, create && hops == 0);
         struct stat st {};
-        if (lstat(path.c_str(), &st) != 0) {
+        if (fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
-                return path;
-            failErrno("lstat", path.native());
+                return place;
+            failErrno("lstat", place.shown);
         }
         if (!S_ISLNK(st.st_mode))
-            return path;
+            return place;
         if (hops == 40)
-            fail("follow the links from", path.native(), ELOOP);
+            fail("follow the links from", place.shown, ELOOP);
         std::string target(static_cast<std::size_t>(std::max<off_t>(st.st_size, 64)) + 1, '\0');
         for (;;) {
-            const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+            const ssize_t n = readlinkat(place.folder.get(), place.name.c_str(), target.data(), target.size());
             if (n < 0)
-                failErrno("readlink", path.native());
+                failErrno("readlink", place.shown);
             if (static_cast<std::size_t>(n) < target.size()) {
                 target.resize(static_cast<std::size_t>(n));
                 break;
@@ -152,6 +234,9 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// ---------------------------------------------------------------------------
+// The lock
+
 // Takes an exclusive flock on fd, polling until the deadline: a holder that
 // died released its lock with its last descriptor, so only a live holder can
 // make this fail.
@@ -162,67 +247,57 @@ void waitForLock(int fd, const std::string &name, Clock::time_point deadline)
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK)
-            failErrno("flock", name);
+            failErrno("lock", name);
         const auto now = Clock::now();
         if (now >= deadline)
-            fail("wait for the lock on", name, ETIMEDOUT);
+            throw Failure{"another save of this file is in progress", true};
         std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::microseconds(10000));
     }
 }
 
-// The lock file beside the settings file: "Plenora.ini.lock". It lives only
-// while a save holds it: the holder removes it before letting go, and a save
-// that finds it locked checks, once it holds it, that it is still the one in
-// the folder (else it was removed meanwhile and the save takes the new one).
-class LockFile {
-public:
-    // nullopt when the folder takes no new file (then the caller locks the
-    // settings file itself, which cannot be replaced by rename there either).
-    static std::optional<LockFile> take(int folder, const std::string &name, Clock::time_point deadline)
-    {
-        for (;;) {
-            constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
-            // Open for writing: flock over NFS needs it for an exclusive lock.
-            Fd fd(retryOnInterrupt([&] { return openat(folder, name.c_str(), O_RDWR | O_CREAT | flags, 0666); }));
-            // Another user's lock file, which this user may only read, still locks.
-            if (!fd && errno == EACCES) {
-                fd = Fd(retryOnInterrupt([&] { return openat(folder, name.c_str(), O_RDONLY | flags); }));
-                if (!fd && errno == ENOENT)
-                    return std::nullopt; // none there, and the folder takes none
-            }
-            if (!fd) {
-                if (folderRefusesNewFiles(errno))
-                    return std::nullopt;
-                failErrno("open the lock file", name);
-            }
-            struct stat held {};
-            if (fstat(fd.get(), &held) != 0)
-                failErrno("fstat", name);
-            if (!S_ISREG(held.st_mode))
-                fail("lock", name, EINVAL);
-            waitForLock(fd.get(), name, deadline);
-            struct stat now {};
-            if (fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, now))
-                return LockFile(folder, name, std::move(fd));
-            // Removed by the holder we waited for: take the lock afresh.
-        }
-    }
-
-    LockFile(LockFile &&) = default;
-    LockFile &operator=(LockFile &&) = delete;
-    ~LockFile()
-    {
-        if (fd_) // In a folder that refuses changes the file stays; no matter.
-            unlinkat(folder_, name_.c_str(), 0);
-    }
-
-private:
-    LockFile(int folder, std::string name, Fd fd) : folder_(folder), name_(std::move(name)), fd_(std::move(fd)) {}
-    int folder_;
-    std::string name_;
-    Fd fd_;
+// The settings file, open for reading and writing (the system's own verdict
+// on whether the user may write it: one he may not is never replaced) and
+// locked. A missing file is made empty first, so that there is a file to lock.
+struct LockedFile {
+    Fd fd;
+    struct stat st {};
+    bool made = false; // made empty by this save
 };
+
+LockedFile lockSettings(const Place &place, Clock::time_point deadline)
+{
+    const int folder = place.folder.get();
+    constexpr int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    for (;;) {
+        LockedFile locked;
+        locked.fd = Fd(retryOnInterrupt([&] { return openat(folder, place.name.c_str(), flags); }));
+        if (!locked.fd && errno == ENOENT) {
+            locked.fd = Fd(
+                retryOnInterrupt([&] { return openat(folder, place.name.c_str(), flags | O_CREAT | O_EXCL, 0666); }));
+            if (!locked.fd && errno == EEXIST)
+                continue;
+            if (!locked.fd)
+                failErrno("create", place.shown);
+            locked.made = true;
+        }
+        if (!locked.fd)
+            failErrno("open for writing", place.shown);
+        if (fstat(locked.fd.get(), &locked.st) != 0)
+            failErrno("fstat", place.shown);
+        if (!S_ISREG(locked.st.st_mode))
+            fail("write", place.shown, EINVAL);
+        waitForLock(locked.fd.get(), place.shown, deadline);
+        // Still the file at the path? A save that held the lock before may
+        // have renamed a new one over it.
+        struct stat now {};
+        if (fstatat(folder, place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(locked.st, now))
+            return locked;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The new file
 
 void randomBytes(unsigned char *out, std::size_t size)
 {
@@ -251,26 +326,77 @@ void randomBytes(unsigned char *out, std::size_t size)
 #endif
 }
 
+constexpr std::string_view TempInfix = ".tmp-";
+constexpr std::size_t TempDigits = 16;
+
+bool isTempName(std::string_view entry, const std::string &name)
+{
+    if (entry.size() != name.size() + TempInfix.size() + TempDigits || !entry.starts_with(name) ||
+        entry.substr(name.size(), TempInfix.size()) != TempInfix)
+        return false;
+    return std::all_of(entry.end() - TempDigits, entry.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes the temporary files of saves that died. Called with the settings
+// file locked, and every save makes its temporary file only while it holds
+// that lock and removes or renames it before letting go: so a temporary file
+// found now belongs to a dead save. Each live one is also locked by its save,
+// which a dead save's is not; one that cannot be opened to see (another
+// user's, private) is dead by the first rule.
+void removeDeadTemporaryFiles(int folder, const std::string &name)
+{
+    const int copy = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return;
+    DIR *dir = fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return;
+    }
+    std::vector<std::string> found;
+    while (const dirent *entry = readdir(dir))
+        if (isTempName(entry->d_name, name))
+            found.emplace_back(entry->d_name);
+    closedir(dir);
+    for (const std::string &temp : found) {
+        const Fd fd(retryOnInterrupt(
+            [&] { return openat(folder, temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK); }));
+        if (fd) {
+            struct stat st {};
+            if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+                continue;
+        } else if (errno != EACCES) {
+            continue; // a link, say: none of ours
+        }
+        unlinkat(folder, temp.c_str(), 0);
+    }
+}
+
 // The new file, made exclusively under an unpredictable name beside the old
-// one, and removed again unless it was renamed into place.
+// one, locked while its save lives, and removed again unless it was renamed
+// into place.
 class TempFile {
 public:
     // An invalid TempFile (with errno set) when none can be made.
     static TempFile create(int folder, const std::string &base, mode_t mode)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            unsigned char bytes[8];
+            unsigned char bytes[TempDigits / 2];
             randomBytes(bytes, sizeof bytes);
-            char suffix[2 * sizeof bytes + 1];
+            char suffix[TempDigits + 1];
             for (std::size_t i = 0; i < sizeof bytes; ++i)
                 std::snprintf(suffix + 2 * i, 3, "%02x", bytes[i]);
-            std::string name = base + ".tmp-" + suffix;
+            std::string name = base + std::string(TempInfix) + suffix;
             const int fd = retryOnInterrupt([&] {
                 return openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
                               mode);
             });
-            if (fd >= 0)
+            if (fd >= 0) {
+                // Marks it live for removeDeadTemporaryFiles.
+                retryOnInterrupt([&] { return flock(fd, LOCK_EX | LOCK_NB); });
                 return TempFile(folder, std::move(name), Fd(fd));
+            }
             if (errno != EEXIST)
                 return TempFile(folder, {}, Fd());
         }
@@ -284,9 +410,10 @@ public:
     TempFile &operator=(TempFile &&) = delete;
     ~TempFile()
     {
-        fd_.reset();
+        // Removed before its lock goes with the descriptor.
         if (!name_.empty())
             unlinkat(folder_, name_.c_str(), 0);
+        fd_.reset();
     }
     explicit operator bool() const { return static_cast<bool>(fd_); }
     void renamedIntoPlace() { name_.clear(); }
@@ -321,21 +448,26 @@ bool writeAll(int fd, std::string_view data, off_t offset)
     return true;
 }
 
-std::string readAll(int fd, const std::string &name)
+// The whole file; false (errno set) on a read error.
+bool readAll(int fd, std::string &content, std::size_t sizeHint)
 {
-    std::string content;
-    char chunk[8192];
-    for (off_t offset = 0;;) {
-        const ssize_t n = pread(fd, chunk, sizeof chunk, offset);
+    content.clear();
+    content.reserve(sizeHint + 1);
+    std::size_t chunk = std::max<std::size_t>(sizeHint + 1, 8192);
+    for (;;) {
+        const std::size_t had = content.size();
+        content.resize(had + chunk);
+        const ssize_t n = read(fd, content.data() + had, chunk);
         if (n < 0) {
+            content.resize(had);
             if (errno == EINTR)
                 continue;
-            failErrno("read", name);
+            return false;
         }
+        content.resize(had + static_cast<std::size_t>(n));
         if (n == 0)
-            return content;
-        content.append(chunk, static_cast<std::size_t>(n));
-        offset += n;
+            return true;
+        chunk = std::max<std::size_t>(chunk, 65536);
     }
 }
 
@@ -344,57 +476,56 @@ int fsyncFd(int fd)
     return retryOnInterrupt([&] { return fsync(fd); });
 }
 
+// ---------------------------------------------------------------------------
+// Replacing
+
 // The save by rename. false when the folder takes no new file, or the new file
-// cannot be given the old one's owner: the caller then writes in place.
-bool replaceByRename(int folder, const std::string &name, const std::string &next, const struct stat *old)
+// cannot be given the old one's owner, or may not replace it (a folder with
+// the sticky bit, another user's file): the caller then writes in place.
+bool replaceByRename(const Place &place, const std::string &next, const struct stat &old, bool fresh)
 {
+    const int folder = place.folder.get();
+    removeDeadTemporaryFiles(folder, place.name);
     // Only the user can open it while it is written; the old mode comes after.
-    TempFile temp = TempFile::create(folder, name, old ? 0600 : 0666);
+    TempFile temp = TempFile::create(folder, place.name, 0600);
     if (!temp) {
-        if (old && folderRefusesNewFiles(errno))
+        if (folderRefusesNewFiles(errno))
             return false;
-        failErrno("create a new file beside", name);
+        failErrno("create a new file beside", place.shown);
     }
-    if (old) {
+    if (!fresh) {
         // The old owner, where the user may give it (root may; a user may
         // change the group among his own); otherwise the file is written in
         // place so it keeps its owner.
         struct stat made {};
         if (fstat(temp.fd().get(), &made) != 0)
             failErrno("fstat", temp.name());
-        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
-            fchown(temp.fd().get(), old->st_uid, old->st_gid) != 0)
+        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+            fchown(temp.fd().get(), old.st_uid, old.st_gid) != 0)
             return false;
-        // On the open file, after the owner (a change of owner clears set-id bits).
-        if (fchmod(temp.fd().get(), old->st_mode & 07777) != 0)
-            failErrno("fchmod", temp.name());
     }
+    // On the open file, after the owner (a change of owner clears set-id bits).
+    // A file this save made has the mode the umask gave it.
+    if (fchmod(temp.fd().get(), old.st_mode & 07777) != 0)
+        failErrno("fchmod", temp.name());
     if (!writeAll(temp.fd().get(), next, 0))
         failErrno("write", temp.name());
     if (fsyncFd(temp.fd().get()) != 0)
         failErrno("fsync", temp.name());
-    if (!temp.fd().close())
-        failErrno("close", temp.name());
-    if (renameat(folder, temp.name().c_str(), folder, name.c_str()) != 0)
+    if (renameat(folder, temp.name().c_str(), folder, place.name.c_str()) != 0) {
+        if (errno == EPERM || errno == EACCES)
+            return false;
         failErrno("rename", temp.name());
+    }
     temp.renamedIntoPlace();
-    // The rename itself reaches the disk only with its folder. EINVAL: a file
-    // system that cannot flush folders, where there is nothing more to do.
-    if (fsyncFd(folder) != 0 && errno != EINVAL)
-        failErrno("fsync the folder of", name);
+    // The rename reaches the disk with its folder. The file holds the new
+    // content whatever this gives: a failure here is no failed save.
+    fsyncFd(folder);
     return true;
 }
 
-// Puts the old bytes and length back after a failed write in place.
-void restore(int fd, const std::string &old)
-{
-    writeAll(fd, old, 0);
-    retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(old.size())); });
-    fsyncFd(fd);
-}
-
-// Reserves room for the new size without changing what readers see.
-int reserve(int fd, std::size_t size)
+// Reserves room up to size without changing what readers see; 0 or the error.
+int reserve(int fd, std::uint64_t size)
 {
 #if defined(__linux__)
     if (retryOnInterrupt([&] { return fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)); }) == 0)
@@ -402,44 +533,52 @@ int reserve(int fd, std::size_t size)
     if (errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;
 #endif
-    // Extends the file with zeros where the system cannot keep the size.
-    return posix_fallocate(fd, 0, static_cast<off_t>(size));
+    // Where the system cannot keep the size, the tail is written at once.
+    (void)fd;
+    (void)size;
+    return 0;
 }
 
-// The save in place, for a file whose folder takes no new file: it never leaves
-// the file cut or mixed. The room is reserved before the first byte changes, so
-// a full disk or a size limit fails with the file untouched; any later failure
-// puts the old bytes and length back.
-void rewriteInPlace(int fd, const std::string &name, const std::string &old, const std::string &next)
+// Cuts the file back to what it was, after the tail of a failed rewrite.
+void cutBack(int fd, std::uint64_t size)
 {
-    if (next.size() > old.size()) {
-        rlimit limit{};
-        if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && next.size() > limit.rlim_cur)
-            fail("write in place", name, EFBIG);
-        if (const int error = reserve(fd, next.size()); error != 0) {
-            // Only the emulated reservation changes the file (zeros past the end).
-            struct stat now {};
-            if (fstat(fd, &now) != 0 || now.st_size != static_cast<off_t>(old.size()))
-                restore(fd, old);
-            fail("reserve room in place for", name, error);
-        }
+    retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(size)); });
+}
+
+// The save in place, for a file whose folder takes no new file; see
+// save_journal.h. Returns once the file reads as the new text.
+void rewriteInPlace(int fd, const std::string &name, std::string_view bytes, std::string_view current,
+                    std::string_view next)
+{
+    // A save killed in the middle left its record: complete it first, so the
+    // bytes before this save's record are the current text.
+    if (bytes != current) {
+        if (!writeAll(fd, current, 0) || fsyncFd(fd) != 0)
+            failErrno("complete an interrupted save of", name);
+        if (retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(current.size())); }) != 0 ||
+            fsyncFd(fd) != 0)
+            failErrno("complete an interrupted save of", name);
+        bytes = current;
     }
-    if (!writeAll(fd, next, 0)) {
+    const savejournal::Plan plan = savejournal::plan(bytes, next);
+    const std::uint64_t end = plan.tailAt + plan.tail.size();
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && end > limit.rlim_cur)
+        fail("write in place", name, EFBIG);
+    // Room first, so a full disk fails with the file untouched.
+    if (const int error = reserve(fd, end); error != 0)
+        fail("reserve room in place for", name, error);
+    if (!writeAll(fd, plan.tail, static_cast<off_t>(plan.tailAt)) || fsyncFd(fd) != 0) {
         const int error = errno;
-        restore(fd, old);
+        cutBack(fd, plan.tailAt);
         fail("write in place", name, error);
     }
-    if (next.size() < old.size() &&
-        retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(next.size())); }) != 0) {
-        const int error = errno;
-        restore(fd, old);
-        fail("truncate in place", name, error);
-    }
-    if (fsyncFd(fd) != 0) {
-        const int error = errno;
-        restore(fd, old);
-        fail("fsync in place", name, error);
-    }
+    // From here the file reads as the new text, whatever fails: the rest only
+    // makes its bytes say so without the record.
+    if (!writeAll(fd, plan.front, static_cast<off_t>(plan.frontAt)) || fsyncFd(fd) != 0)
+        return;
+    if (retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(plan.newSize)); }) == 0)
+        fsyncFd(fd);
 }
 
 Replaced replace(const fs::path &path, const Change &change, std::chrono::milliseconds lockWait)
@@ -447,55 +586,70 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
     const Clock::time_point deadline = Clock::now() + lockWait;
     ignoreFileSizeSignal();
 
-    const fs::path target = resolveLinks(path);
-    const std::string &targetText = target.native();
-    const std::string folderText = target.has_parent_path() ? target.parent_path().native() : std::string(".");
-    const std::string name = target.filename().native();
-    if (name.empty() || name == "." || name == "..")
-        fail("write", targetText, EISDIR);
-    Fd folder(
-        retryOnInterrupt([&] { return open(folderText.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY); }));
-    if (!folder)
-        failErrno("open the folder", folderText);
-
-    const std::string lockName = name + ".lock";
-    std::optional<LockFile> lock = LockFile::take(folder.get(), lockName, deadline);
-
-    // Read and write access at once: the system's own verdict on whether the
-    // user may write the file. One the user may not write is never replaced.
-    Fd file;
-    struct stat old {};
-    for (;;) {
-        file = Fd(retryOnInterrupt([&] {
-            return openat(folder.get(), name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
-        }));
-        if (!file && errno != ENOENT)
-            failErrno("open for writing", targetText);
-        if (file && fstat(file.get(), &old) != 0)
-            failErrno("fstat", targetText);
-        if (file && !S_ISREG(old.st_mode))
-            fail("write", targetText, EINVAL);
-        if (lock)
-            break;
-        // No lock file can be made in this folder, so no save here can replace
-        // the file by rename either: saves lock the file itself.
-        if (!file)
-            fail("create", targetText, ENOENT);
-        waitForLock(file.get(), targetText, deadline);
-        struct stat now {};
-        if (fstatat(folder.get(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(old, now))
-            break;
-    }
+    const Place place = resolveLinks(path, true);
+    LockedFile locked = lockSettings(place, deadline);
+    // A file this save made empty goes again if the save fails.
+    struct RemoveUnlessSaved {
+        const Place &place;
+        const LockedFile &locked;
+        bool saved = false;
+        ~RemoveUnlessSaved()
+        {
+            struct stat now {};
+            if (!saved && locked.made &&
+                fstatat(place.folder.get(), place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                sameFile(now, locked.st) && now.st_size == 0)
+                unlinkat(place.folder.get(), place.name.c_str(), 0);
+        }
+    } removeUnlessSaved{place, locked};
 
     std::optional<std::string> current;
-    if (file)
-        current = readAll(file.get(), targetText);
+    std::string bytes;
+    if (!locked.made) {
+        if (!readAll(locked.fd.get(), bytes, static_cast<std::size_t>(locked.st.st_size)))
+            failErrno("read", place.shown);
+        current = savejournal::resolve(bytes);
+    }
     const std::string next = change(current);
 
-    if (replaceByRename(folder.get(), name, next, file ? &old : nullptr))
+    if (replaceByRename(place, next, locked.st, locked.made)) {
+        removeUnlessSaved.saved = true;
         return Replaced::ByRename;
-    rewriteInPlace(file.get(), targetText, *current, next);
+    }
+    rewriteInPlace(locked.fd.get(), place.shown, bytes, current.value_or(std::string()), next);
+    removeUnlessSaved.saved = true;
     return Replaced::InPlace;
+}
+
+Stamp stampFrom(const struct stat &st)
+{
+    Stamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+#if defined(__APPLE__)
+    s.modified = st.st_mtimespec.tv_sec * 1000000000LL + st.st_mtimespec.tv_nsec;
+    s.changed = st.st_ctimespec.tv_sec * 1000000000LL + st.st_ctimespec.tv_nsec;
+#else
+    s.modified = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    s.changed = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+#endif
+    return s;
+}
+
+// Opens the file for reading, through its folder where the path is too long.
+Fd openForReading(const fs::path &path)
+{
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    Fd fd(retryOnInterrupt([&] { return open(path.c_str(), flags); }));
+    if (fd || errno != ENAMETOOLONG)
+        return fd;
+    try {
+        const Place place = placeOf(path, false);
+        return Fd(retryOnInterrupt([&] { return openat(place.folder.get(), place.name.c_str(), flags); }));
+    } catch (const Failure &) {
+        return Fd();
+    }
 }
 
 } // namespace
@@ -504,10 +658,62 @@ ReplaceResult replaceContent(const std::filesystem::path &path, const Change &ch
                              std::chrono::milliseconds lockWait)
 {
     try {
-        return ReplaceResult{replace(path, change, lockWait), {}};
+        return ReplaceResult{replace(path, change, lockWait), {}, false};
     } catch (const Failure &failure) {
-        return ReplaceResult{Replaced::No, failure.what};
+        return ReplaceResult{Replaced::No, failure.what, failure.busy};
     }
+}
+
+std::optional<Stamp> stampOf(const std::filesystem::path &path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        if (errno != ENAMETOOLONG)
+            return std::nullopt;
+        try {
+            const Place place = placeOf(path, false);
+            if (fstatat(place.folder.get(), place.name.c_str(), &st, 0) != 0)
+                return std::nullopt;
+        } catch (const Failure &) {
+            return std::nullopt;
+        }
+    }
+    if (!S_ISREG(st.st_mode))
+        return std::nullopt;
+    return stampFrom(st);
+}
+
+Content readContent(const std::filesystem::path &path)
+{
+    Content content;
+    const Fd fd = openForReading(path);
+    struct stat st {};
+    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return content;
+    std::string bytes;
+    if (!readAll(fd.get(), bytes, static_cast<std::size_t>(st.st_size)))
+        return content;
+    content.stamp = stampFrom(st);
+    content.text = savejournal::resolve(std::move(bytes));
+    return content;
+}
+
+Access accessOf(const std::filesystem::path &path)
+{
+    Access access;
+    struct stat st {};
+    try {
+        const Place place = placeOf(path, false);
+        if (fstatat(place.folder.get(), place.name.c_str(), &st, 0) != 0)
+            return access;
+        access.exists = true;
+        // The effective user's rights, as the kernel will judge the save; a
+        // folder must also be searchable to make a file in it.
+        const int mode = S_ISDIR(st.st_mode) ? (W_OK | X_OK) : W_OK;
+        access.writable = faccessat(place.folder.get(), place.name.c_str(), mode, AT_EACCESS) == 0;
+    } catch (const Failure &) {
+    }
+    return access;
 }
 
 } // namespace plenora::fileplatform

@@ -1,9 +1,12 @@
 // The Windows side of file_platform.h. Every system call of the model lives here.
 #include "file_platform.h"
 
+#include "save_journal.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -509,6 +512,74 @@ ReplaceResult replaceContent(const std::filesystem::path &path, const Change &ch
     } catch (const Failure &failure) {
         return ReplaceResult{Replaced::No, failure.what};
     }
+}
+
+namespace {
+
+// Size and last write time, from one call by path. Windows has no status
+// change time, and the file index needs an open handle: the stamp goes without.
+std::optional<Stamp> stampByPath(const fs::path &path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    Stamp stamp;
+    stamp.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    // 100 ns steps since 1601.
+    const auto since1601 =
+        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    stamp.modified = (static_cast<std::int64_t>(since1601) - 116444736000000000LL) * 100;
+    stamp.changed = stamp.modified;
+    return stamp;
+}
+
+// Whether the system would open path with access, as a save would.
+bool systemGrants(const fs::path &path, DWORD access, DWORD flags)
+{
+    const Handle handle(CreateFileW(path.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr));
+    // In use by another program, which does not take the right away.
+    return handle || GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+} // namespace
+
+std::optional<Stamp> stampOf(const std::filesystem::path &path)
+{
+    return stampByPath(path);
+}
+
+Content readContent(const std::filesystem::path &path)
+{
+    Content content;
+    const std::optional<Stamp> stamp = stampByPath(path);
+    const Handle file(
+        CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!stamp || !file)
+        return content;
+    try {
+        content.text = savejournal::resolve(readAll(file.get(), path));
+        content.stamp = stamp;
+    } catch (const Failure &) {
+        content.text.reset();
+    }
+    return content;
+}
+
+Access accessOf(const std::filesystem::path &path)
+{
+    Access access;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return access;
+    access.exists = true;
+    // Making a file in a folder is the right to add one there; a read-only
+    // file is refused to everyone (even root under Wine).
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        access.writable = systemGrants(path, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS);
+    else
+        access.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0 && systemGrants(path, GENERIC_WRITE, 0);
+    return access;
 }
 
 } // namespace plenora::fileplatform

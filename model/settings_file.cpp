@@ -3,9 +3,9 @@
 #include "errors.h"
 #include "file_platform.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cctype>
 #include <optional>
-#include <system_error>
 
 namespace plenora {
 
@@ -171,37 +171,35 @@ std::string_view lineEndAfter(std::string_view text, std::string_view nl)
     return (!text.empty() && text.back() == '\r') ? std::string_view("\n") : nl;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path &path)
+std::string lowered(std::string_view text)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string content;
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        content.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return std::nullopt;
-    return content;
+    std::string out(text);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
 
 } // namespace
 
 namespace ini {
 
-std::string readValue(std::string_view content, std::string_view section, std::string_view key, std::string_view def)
+std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key)
 {
     const Found found = locate(content, section, key);
     if (!found.keyLine)
-        return std::string(def);
+        return std::nullopt;
     std::string_view text = found.keyLine->text;
     std::string_view value = trim(text.substr(text.find('=') + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     return std::string(value.substr(0, SettingsFile::MaxValueLength));
+}
+
+std::string readValue(std::string_view content, std::string_view section, std::string_view key, std::string_view def)
+{
+    std::optional<std::string> value = findValue(content, section, key);
+    return value ? std::move(*value) : std::string(def);
 }
 
 std::string writeValue(std::string_view content, std::string_view section, std::string_view key, std::string_view value)
@@ -236,10 +234,28 @@ std::string writeValue(std::string_view content, std::string_view section, std::
 
 std::string SettingsFile::read(std::string_view section, std::string_view key, std::string_view def) const
 {
-    const auto content = readFile(path_);
-    if (!content)
+    if (!cache_ || !cache_->settled || fileplatform::stampOf(path_) != cache_->stamp) {
+        const auto readAt = std::chrono::system_clock::now();
+        fileplatform::Content content = fileplatform::readContent(path_);
+        Cache fresh;
+        fresh.stamp = content.stamp;
+        fresh.text = std::move(content.text);
+        // A change in the same tick of the file system's clock as this read
+        // would leave the stamp as it is: until the last change is old
+        // enough, every read looks again.
+        const auto settledBefore =
+            std::chrono::duration_cast<std::chrono::nanoseconds>((readAt - SettledAfter).time_since_epoch()).count();
+        fresh.settled = !fresh.stamp || std::max(fresh.stamp->modified, fresh.stamp->changed) < settledBefore;
+        cache_ = std::move(fresh);
+    }
+    if (!cache_->text)
         return std::string(def);
-    return ini::readValue(*content, section, key, def);
+    std::string name = lowered(section);
+    name.append(1, '\n').append(lowered(key));
+    auto found = cache_->values.find(name);
+    if (found == cache_->values.end())
+        found = cache_->values.emplace(std::move(name), ini::findValue(*cache_->text, section, key)).first;
+    return found->second ? *found->second : std::string(def);
 }
 
 void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) const
@@ -255,8 +271,16 @@ void SettingsFile::write(std::string_view section, const Values &values) const
             content = ini::writeValue(content, section, key, value);
         return content;
     };
-    if (!fileplatform::replaceContent(path_, change, lockWait_))
-        throw SettingsWriteError(path_.string());
+    cache_.reset();
+    const fileplatform::ReplaceResult result = fileplatform::replaceContent(path_, change, lockWait_);
+    if (!result) {
+        std::string reason = result.failure;
+        if (!reason.empty()) {
+            reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+            reason += '.';
+        }
+        throw SettingsWriteError(path_.string(), reason);
+    }
 }
 
 } // namespace plenora

@@ -1,11 +1,14 @@
-// The private-profile (INI) settings file. Holds only the path: every read and
-// every write goes to the file, so another writer's change is seen at once.
+// The private-profile (INI) settings file. Every read and every write goes to
+// the file, so another writer's change is seen at once; what a read found is
+// kept only to answer the next reads while the file is unchanged (a stat).
 #pragma once
 
 #include "file_platform.h"
 
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,11 +24,14 @@ public:
 
     // The key's value, or def when the file, section or key is missing.
     // Names match without regard to case; the value is cut to 1023 characters.
+    // Reads the file only when its stamp differs from the last read's (or that
+    // read came so soon after a change that the stamp could miss the next).
     std::string read(std::string_view section, std::string_view key, std::string_view def) const;
 
     // Replaces the key's value in place, or adds the key at the end of its
     // section (the section at the end of the file). Every other byte stays.
-    // Throws SettingsWriteError when the file cannot be written.
+    // Throws SettingsWriteError, with the system's reason as its details,
+    // when the file does not hold the new value afterwards.
     void write(std::string_view section, std::string_view key, std::string_view value) const;
 
     // Key and value pairs, written in their order.
@@ -43,15 +49,32 @@ public:
 
     static constexpr std::size_t MaxValueLength = 1023;
 
+    // A change this much older than a read is surely in the stamp that read
+    // took: file systems keep times in coarse steps (FAT: 2 s).
+    static constexpr std::chrono::seconds SettledAfter{3};
+
 private:
+    // What the last read found.
+    struct Cache {
+        std::optional<fileplatform::Stamp> stamp; // nullopt: no file
+        bool settled = false;                     // an unchanged stamp means unchanged bytes
+        std::optional<std::string> text;
+        // Found values by lower-case section and key; nullopt: missing.
+        std::map<std::string, std::optional<std::string>, std::less<>> values;
+    };
+
     std::filesystem::path path_;
     std::chrono::milliseconds lockWait_ = fileplatform::DefaultLockWait;
+    mutable std::optional<Cache> cache_;
 };
 
 // Pure text transformations behind SettingsFile, kept apart so they can be tested
 // and fuzzed without a file. A UTF-8 byte-order mark at the start of the text
 // is skipped when reading and kept when writing.
 namespace ini {
+// The value of the first line with that key in the first section of that
+// name, cut to 1023 characters; nullopt when there is none.
+std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key);
 std::string readValue(std::string_view content, std::string_view section, std::string_view key, std::string_view def);
 // A value that a read would change (blanks at either end, a CR at the end,
 // or a double quote at both ends) is written inside double quotes, so every

@@ -8,7 +8,7 @@ build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools lib
        libxkbcommon-dev qt6-wayland)
 tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi
        clang libclang-rt-14-dev
-       weston
+       weston strace
        sway xwayland wtype grim libjpeg-turbo-progs mutter
        orca speech-dispatcher
        clang-format-14 clang-tidy-14)

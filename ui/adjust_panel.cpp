@@ -14,9 +14,6 @@
 
 #include <QLabel>
 
-#include <filesystem>
-#include <system_error>
-
 namespace plenora {
 
 AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
@@ -111,10 +108,8 @@ void AdjustPanel::reset()
 // The ten values are saved as one change, in tag order.
 void AdjustPanel::save()
 {
-    // An installed program's settings folder is made by its first save; if it
-    // cannot be, the save reports the file.
-    std::error_code ignored;
-    std::filesystem::create_directories(settings_->path().parent_path(), ignored);
+    // The model makes a missing settings folder (an installed program's first
+    // save) and reports why when it cannot.
     SettingsFile::Values values;
     for (const Body &body : Bodies) {
         if (body.isEarth())

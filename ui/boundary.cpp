@@ -10,9 +10,9 @@ namespace plenora {
 
 namespace {
 
-void showMessageBox(const QString &text)
+void showMessageBox(const QString &text, const QString &details)
 {
-    const std::unique_ptr<QMessageBox> box = errorBox(text, QApplication::activeWindow());
+    const std::unique_ptr<QMessageBox> box = errorBox(text, QApplication::activeWindow(), details);
     box->exec();
 }
 
@@ -24,7 +24,7 @@ ErrorShower &shower()
 
 } // namespace
 
-std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent)
+std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent, const QString &details)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(), QString(),
                                              QMessageBox::Ok, parent);
@@ -32,6 +32,8 @@ std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent)
     // taken for markup (no rich text, no links to follow).
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
     // Application-modal, owned by the application: every window of the
     // program is blocked while it is open.
     box->setWindowModality(Qt::ApplicationModal);
@@ -58,7 +60,7 @@ QEvent::Type cancelModeEventType()
     return type;
 }
 
-void reportException(const QString &message)
+void reportException(const QString &message, const QString &details)
 {
     try {
         if (QWidget *holder = QWidget::mouseGrabber()) {
@@ -66,7 +68,7 @@ void reportException(const QString &message)
             QCoreApplication::sendEvent(holder, &cancel);
             holder->releaseMouse();
         }
-        shower()(errorReportText(message));
+        shower()(errorReportText(message), details);
     } catch (...) {
         // A report that fails must not take the program down with it.
     }
@@ -77,7 +79,7 @@ void reportException(const std::exception &error)
     // Our messages are UTF-8, settings values in them already converted from
     // the file's 8-bit text as the adjust panel reads it.
     if (const auto *ours = dynamic_cast<const Exception *>(&error))
-        reportException(QString::fromStdString(ours->message()));
+        reportException(QString::fromStdString(ours->message()), QString::fromStdString(ours->details()));
     else
         reportException(QString::fromUtf8(error.what()));
 }

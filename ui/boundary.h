@@ -20,18 +20,20 @@ namespace plenora {
 // character's code lies above '.'.
 QString errorReportText(const QString &message);
 
-// The report's box, not yet shown: the text as plain text, never markup.
-std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nullptr);
+// The report's box, not yet shown: the text as plain text, never markup; the
+// details (the system's reason for a failure), when any, behind its button.
+std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nullptr,
+                                      const QString &details = QString());
 
 // Shows the report. Tests replace the shower with a recorder so that no modal
 // box blocks them; returns the previous shower.
-using ErrorShower = std::function<void(const QString &text)>;
+using ErrorShower = std::function<void(const QString &text, const QString &details)>;
 ErrorShower setErrorShower(ErrorShower shower);
 
 // Ends any mouse capture (the holder gets a CancelMode event first), then
 // shows the report for the exception.
 void reportException(const std::exception &error);
-void reportException(const QString &message);
+void reportException(const QString &message, const QString &details = QString());
 
 // Sent to the widget that holds the mouse capture before a report opens.
 QEvent::Type cancelModeEventType();

@@ -25,11 +25,16 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <utility>
 
 namespace plenora {
 
 MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settingsPath_(settingsPath),
+    : MainWindow(std::filesystem::path(QFile::encodeName(settingsPath).toStdString()), parent)
+{}
+
+MainWindow::MainWindow(std::filesystem::path settingsPath, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settingsPath_(std::move(settingsPath)),
       propagation_(*this, decimalSeparator())
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -191,7 +196,7 @@ void MainWindow::buildWeightFields()
 void MainWindow::openSettings()
 {
     guarded([this] {
-        settings_ = std::make_unique<SettingsFile>(std::filesystem::path(settingsPath_.toStdU16String()));
+        settings_ = std::make_unique<SettingsFile>(settingsPath_);
         propagation_.setSettings(settings_.get());
         adjustPanel_->setSettings(settings_.get());
         adjustPanel_->fill();

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 
 class QLabel;
@@ -37,7 +38,9 @@ class MainWindow : public QWidget, private WeightFields {
     Q_OBJECT
 
 public:
-    // settingsPath is the settings file, wherever start-up decided it lives.
+    // settingsPath is the settings file, wherever start-up decided it lives,
+    // in the system's own bytes.
+    explicit MainWindow(std::filesystem::path settingsPath, QWidget *parent = nullptr);
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -75,7 +78,7 @@ private:
     long double value(int tag) const override;
     bool showWeight(int tag, long double value) override;
 
-    QString settingsPath_;
+    std::filesystem::path settingsPath_;
     std::unique_ptr<SettingsFile> settings_;
     Propagation propagation_;
     bool shown_ = false;

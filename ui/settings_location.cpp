@@ -2,40 +2,77 @@
 
 #include "bodies.h"
 #include "config.h"
-#include "look.h"
-#include "platform.h"
+#include "file_platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cstdlib>
+#include <string>
 
 namespace plenora {
 
-bool inSystemLayout(const QString &executableFolder)
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path systemPath(const QString &path)
 {
-    QDir folder(executableFolder);
-    if (folder.dirName() != QLatin1String("bin") || !folder.cdUp())
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+bool inSystemLayout(const fs::path &executableFolder)
+{
+    fs::path folder = executableFolder;
+    if (folder.filename().empty())
+        folder = folder.parent_path();
+    if (folder.filename() != "bin")
         return false;
-    return QFileInfo::exists(
-        folder.filePath(QStringLiteral("share/metainfo/") + QLatin1String(AppId) + QStringLiteral(".metainfo.xml")));
+    const std::string metainfo = std::string(AppId) + ".metainfo.xml";
+    return fileplatform::accessOf(folder.parent_path() / "share" / "metainfo" / metainfo).exists;
 }
 
-QString settingsFilePath(const QString &executablePath, const QString &userFolder)
+fs::path settingsFilePath(const fs::path &executable, const fs::path &userFolder)
 {
-    const QString name = latin1Text(SettingsFileName);
-    const QString folder = QFileInfo(executablePath).absolutePath();
-    // Not const: it is returned, and moved out.
-    QString beside = QDir(folder).filePath(name);
-    const FolderRights rights{QFileInfo::exists(beside), platform::mayWrite(beside), platform::mayWrite(folder),
+    fs::path folder = executable.has_parent_path() ? executable.parent_path() : fs::path(".");
+    if (folder.is_relative())
+        folder = fs::current_path() / folder;
+    fs::path beside = folder / SettingsFileName;
+    const fileplatform::Access file = fileplatform::accessOf(beside);
+    const FolderRights rights{file.exists, file.writable, fileplatform::accessOf(folder).writable,
                               inSystemLayout(folder)};
-    if (settingsBesideExecutable(rights) || userFolder.isEmpty())
+    if (settingsBesideExecutable(rights) || userFolder.empty())
         return beside;
-    return QDir(userFolder).filePath(name);
+    return userFolder / SettingsFileName;
 }
 
-QString userSettingsFolder()
+fs::path settingsFilePath(const QString &executable, const fs::path &userFolder)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return settingsFilePath(systemPath(executable), userFolder);
+}
+
+fs::path xdgConfigHome(const char *xdgConfigHomeVariable, const fs::path &home)
+{
+    if (xdgConfigHomeVariable && xdgConfigHomeVariable[0] == '/')
+        return fs::path(xdgConfigHomeVariable);
+    return home / ".config";
+}
+
+fs::path userSettingsFolder()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt would re-encode the variables (an invalid byte becomes U+FFFD) and
+    // takes a relative XDG_CONFIG_HOME; these are the rules themselves.
+    const char *home = std::getenv("HOME");
+    const fs::path homeFolder = (home && home[0] == '/') ? fs::path(home) : systemPath(QDir::homePath());
+    return xdgConfigHome(std::getenv("XDG_CONFIG_HOME"), homeFolder) / systemPath(QCoreApplication::applicationName());
+#else
+    return systemPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+#endif
 }
 
 } // namespace plenora

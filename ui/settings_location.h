@@ -1,7 +1,11 @@
-// Where the settings file lives, decided once at start-up.
+// Where the settings file lives, decided once at start-up. Paths are kept in
+// the system's own bytes from the environment to the file: a folder name that
+// is no valid UTF-8 is still the folder the user named.
 #pragma once
 
 #include <QString>
+
+#include <filesystem>
 
 namespace plenora {
 
@@ -24,14 +28,24 @@ constexpr bool settingsBesideExecutable(FolderRights rights)
 
 // The standard layout that the Debian package installs: the executable in
 // PREFIX/bin, its metainfo in PREFIX/share/metainfo.
-bool inSystemLayout(const QString &executableFolder);
+bool inSystemLayout(const std::filesystem::path &executableFolder);
 
 // The settings file beside the executable when its folder can hold it, else
 // in userFolder (made by the first save, not here). An empty userFolder
-// leaves it beside the executable.
-QString settingsFilePath(const QString &executablePath, const QString &userFolder);
+// leaves it beside the executable. Paths of any length are looked at.
+std::filesystem::path settingsFilePath(const std::filesystem::path &executable,
+                                       const std::filesystem::path &userFolder);
+// The same for the executable's path as Qt gives it.
+std::filesystem::path settingsFilePath(const QString &executable, const std::filesystem::path &userFolder);
 
-// The per-user configuration folder the desktop names for this program.
-QString userSettingsFolder();
+// The per-user configuration folder for this program: on Linux and the other
+// free systems by the XDG base-directory rules (below); elsewhere the one
+// the desktop names.
+std::filesystem::path userSettingsFolder();
+
+// The XDG rules: $XDG_CONFIG_HOME when set to an absolute path (a relative
+// one is ignored, as the rules require), else home/.config. The bytes are
+// kept as given.
+std::filesystem::path xdgConfigHome(const char *xdgConfigHomeVariable, const std::filesystem::path &home);
 
 } // namespace plenora

@@ -274,10 +274,20 @@ TEST_F(IniFileOnDisk, UnwritableFolderReportsThePathAndKeepsTheFile)
     EXPECT_EQ(contents(), "[W]\nsun=1\n");
 }
 
-TEST_F(IniFileOnDisk, WriteIntoMissingFolderFails)
+TEST_F(IniFileOnDisk, WriteMakesAMissingFolderOrSaysWhyItCannot)
 {
-    SettingsFile ini(dir / "missing" / "Plenora.ini");
-    EXPECT_THROW(ini.write("W", "sun", "1"), SettingsWriteError);
+    SettingsFile(dir / "missing" / "Plenora.ini").write("W", "sun", "1");
+    EXPECT_TRUE(fs::is_regular_file(dir / "missing" / "Plenora.ini"));
+
+    std::ofstream(dir / "in-the-way") << "a file where a folder would go";
+    try {
+        SettingsFile(dir / "in-the-way" / "sub" / "Plenora.ini").write("W", "sun", "1");
+        ADD_FAILURE() << "saved below a file";
+    } catch (const SettingsWriteError &e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + (dir / "in-the-way" / "sub" / "Plenora.ini").string());
+        EXPECT_EQ(e.details(),
+                  "Make or open the folder " + (dir / "in-the-way" / "sub").string() + ": Not a directory.");
+    }
 }
 
 TEST_F(IniFileOnDisk, FileThatIsAFolderFailsWithoutHarm)

@@ -711,8 +711,8 @@ TEST_F(SaveOnDisk, ABatchGivesTheBytesOfOneWritePerKeyInOrder)
 TEST_F(SaveOnDisk, AnotherSaveHoldingTheLockMakesTheSaveFailAfterTheWaitButNotAReader)
 {
     put(path, Before);
-    // Another save in the middle of its change: it holds the lock file.
-    const int other = ::open((dir / "Plenora.ini.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    // Another save in the middle of its change: it holds the file's lock.
+    const int other = ::open(path.c_str(), O_RDWR);
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX), 0);
 
@@ -725,6 +725,7 @@ TEST_F(SaveOnDisk, AnotherSaveHoldingTheLockMakesTheSaveFailAfterTheWaitButNotAR
         ADD_FAILURE() << "the save did not wait for the other one";
     } catch (const SettingsWriteError &e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
+        EXPECT_EQ(e.details(), "Another save of this file is in progress.");
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms) << "it gave up before its wait was over";
     EXPECT_EQ(slurp(path), Before);
@@ -734,27 +735,105 @@ TEST_F(SaveOnDisk, AnotherSaveHoldingTheLockMakesTheSaveFailAfterTheWaitButNotAR
     EXPECT_EQ(slurp(path), applied(Before, tenValues()));
 }
 
-TEST_F(SaveOnDisk, ALockLeftByAKilledProcessDoesNotBlock)
+TEST_F(SaveOnDisk, AFailedSaveSaysWhyInItsDetails)
 {
     put(path, Before);
+    fs::permissions(path, fs::perms(0444));
+    fs::permissions(dir, fs::perms(0755)); // the unprivileged saver reaches the file
+    const ChildEnd end = inChild([&]() -> Fields {
+        becomeSaver();
+        try {
+            SettingsFile(path).write(SettingsSection, tenValues());
+            return {{"result", "saved"}};
+        } catch (const SettingsWriteError &e) {
+            return {{"result", e.what()}, {"details", e.details()}};
+        }
+    });
+    ASSERT_TRUE(end.exitedNormally()) << end.how();
+    EXPECT_EQ(end.fields.at("result"), "Unable to write to " + path.string());
+    EXPECT_EQ(end.fields.at("details"), "Open for writing " + path.string() + ": Permission denied.");
+}
+
+// A dead save holds no lock, and the temporary file it left is removed by the
+// next save; a live save's temporary file is left alone.
+TEST_F(SaveOnDisk, WhatAKilledSaveLeftIsClearedByTheNextSave)
+{
+    put(path, Before);
+    const std::string dead = "Plenora.ini.tmp-0123456789abcdef", live = "Plenora.ini.tmp-fedcba9876543210";
     const pid_t pid = fork();
     if (pid == 0) {
-        const int fd = ::open((dir / "Plenora.ini.lock").c_str(), O_RDWR | O_CREAT, 0644);
+        const int fd = ::open(path.c_str(), O_RDWR);
         flock(fd, LOCK_EX);
+        const int temp = ::open((dir / dead).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        flock(temp, LOCK_EX);
+        ::write(temp, "half", 4);
         raise(SIGKILL);
         _exit(1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(fs::exists(dir / "Plenora.ini.lock")) << "the dead holder's lock file is still there";
+    // One that still lives, as far as its lock says.
+    const int liveFd = ::open((dir / live).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_EQ(flock(liveFd, LOCK_EX), 0);
+    ASSERT_EQ(listing(dir), "Plenora.ini " + dead + " " + live);
 
     // No wait at all: the dead holder holds nothing.
     SettingsFile ini(path);
     ini.setLockWait(0ms);
     ini.write(SettingsSection, tenValues());
     EXPECT_EQ(slurp(path), applied(Before, tenValues()));
-    EXPECT_EQ(listing(dir), "Plenora.ini") << "the stale lock file went with the save";
+    EXPECT_EQ(listing(dir), "Plenora.ini " + live) << "the dead save's file went; the live one's stays";
+    ::close(liveFd);
+}
+
+// The first save makes the folders it needs, private as XDG asks.
+TEST_F(SaveOnDisk, TheFirstSaveMakesTheMissingFolders)
+{
+    const fs::path deep = dir / "config" / "Plenora" / "Plenora.ini";
+    SettingsFile(deep).write(SettingsSection, tenValues());
+    EXPECT_EQ(slurp(deep), applied("", tenValues()));
+    EXPECT_EQ(fs::status(dir / "config").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(dir / "config" / "Plenora").permissions(), fs::perms::owner_all);
+}
+
+// A path longer than the system takes in one call (PATH_MAX): reached a
+// folder at a time, for reading, saving by rename and the stamp.
+TEST_F(SaveOnDisk, APathLongerThanTheSystemTakesIsReadAndWritten)
+{
+    fs::path deep = dir;
+    std::string chain;
+    const std::string part(200, 'd');
+    while (deep.native().size() < 4200) {
+        deep /= part;
+        chain += "/" + part;
+    }
+    const fs::path file = deep / "Plenora.ini";
+    ASSERT_GT(file.native().size(), 4096u);
+    SettingsFile ini(file);
+    EXPECT_EQ(ini.read(SettingsSection, "sun", "27.072"), "27.072") << "no file yet";
+    ini.write(SettingsSection, tenValues()); // makes the folders
+    EXPECT_EQ(ini.read(SettingsSection, "sun", "27.072"), "1.25");
+    ini.write(SettingsSection, "sun", "5");
+    EXPECT_EQ(SettingsFile(file).read(SettingsSection, "sun", "27.072"), "5");
+    EXPECT_TRUE(fileplatform::stampOf(file).has_value());
+    EXPECT_TRUE(fileplatform::accessOf(file).writable);
+    EXPECT_TRUE(fileplatform::accessOf(deep).writable);
+}
+
+// A change of the file is seen by the next read, even one in the same second
+// that keeps the size; an unchanged file is not read again.
+TEST_F(SaveOnDisk, AReadSeesEveryChangeAndReadsOnlyAChangedFile)
+{
+    put(path, "[RelativeWeights]\nsun=1\n");
+    SettingsFile ini(path);
+    EXPECT_EQ(ini.read(SettingsSection, "sun", "D"), "1");
+    put(path, "[RelativeWeights]\nsun=2\n"); // same size, same moment, same file
+    EXPECT_EQ(ini.read(SettingsSection, "sun", "D"), "2");
+    SettingsFile(path).write(SettingsSection, "sun", "3"); // another writer, a new file
+    EXPECT_EQ(ini.read(SettingsSection, "sun", "D"), "3");
+    fs::remove(path);
+    EXPECT_EQ(ini.read(SettingsSection, "sun", "D"), "D");
 }
 
 // A save killed at any moment leaves the old bytes or the complete new ones.
@@ -782,15 +861,15 @@ TEST_F(SaveOnDisk, AKilledSaveLeavesOldOrNewBytes)
         const std::string now = slurp(path);
         ++seen[now == Before ? "old" : now == a ? "a" : now == b ? "b" : "torn"];
         ASSERT_TRUE(now == Before || now == a || now == b) << "round " << rounds << ": " << now;
-        // A killed process cannot remove its temporary file; count and clear.
+        // A killed process cannot remove its temporary file: the next save does.
+        SettingsFile(path).write(SettingsSection, "sun", "after");
         for (const auto &entry : fs::directory_iterator(dir))
-            if (entry.path().filename() != "Plenora.ini" && entry.path().filename() != "Plenora.ini.lock") {
+            if (entry.path().filename() != "Plenora.ini")
                 ++leftovers;
-                fs::remove(entry.path());
-            }
     }
-    std::printf("killed saves: %d rounds, old %d, first values %d, second values %d, temporary files left by "
-                "SIGKILL %d\n",
+    EXPECT_EQ(leftovers, 0) << "temporary files of killed saves that a later save left";
+    std::printf("killed saves: %d rounds, old %d, first values %d, second values %d, temporary files left after "
+                "the next save %d\n",
                 rounds, seen["old"], seen["a"], seen["b"], leftovers);
 }
 

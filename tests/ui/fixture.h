@@ -113,7 +113,10 @@ class Recorders {
 public:
     Recorders()
     {
-        previousShower_ = setErrorShower([this](const QString &text) { errors << text; });
+        previousShower_ = setErrorShower([this](const QString &text, const QString &details) {
+            errors << text;
+            errorDetails << details;
+        });
         previousBeeper_ = platform::setBeeper([this] { ++beeps; });
         previousOpener_ = platform::setUrlOpener([this](const QUrl &url) { opened << url; });
     }
@@ -125,6 +128,7 @@ public:
     }
 
     QStringList errors;
+    QStringList errorDetails; // beside each error, what its details say
     int beeps = 0;
     QList<QUrl> opened;
 

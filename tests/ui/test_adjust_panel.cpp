@@ -472,6 +472,10 @@ TEST_F(AdjustPanelTest, AUserFolderThatCannotBeMadeIsReportedByTheFileItWouldHol
     openPanel();
     QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("Unable to write to ") + path + "."});
+    // The system's reason comes with it, as the report's details.
+    EXPECT_EQ(recorders->errorDetails,
+              QStringList{QStringLiteral("Make or open the folder ") + dir.filePath(QStringLiteral("config/Plenora")) +
+                          QStringLiteral(": Not a directory.")});
     EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
 }
 

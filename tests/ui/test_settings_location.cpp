@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -22,8 +23,14 @@
 #endif
 
 using namespace plenora;
+namespace fs = std::filesystem;
 
 namespace {
+
+fs::path sys(const QString &path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
 
 struct RightsCase {
     const char *name;
@@ -98,8 +105,8 @@ protected:
     }
     void TearDown() override { QFile::setPermissions(app, WritableFolder); }
 
-    QString expected() const { return (GetParam().beside ? app : user) + QStringLiteral("/Plenora.ini"); }
-    QString decided() const { return settingsFilePath(app + QStringLiteral("/Plenora"), user); }
+    fs::path expected() const { return sys((GetParam().beside ? app : user) + QStringLiteral("/Plenora.ini")); }
+    fs::path decided() const { return settingsFilePath(app + QStringLiteral("/Plenora"), sys(user)); }
 
     QTemporaryDir root;
     QString app;
@@ -145,9 +152,9 @@ class ReadOnlyFolderForTheUser : public RealFolder {};
 
 TEST_P(ReadOnlyFolderForTheUser, KeepTheFileInTheUsersFolderUnlessTheFileMayBeWritten)
 {
-    const QString want = expected();
+    const fs::path want = expected();
     EXPECT_TRUE(asUnprivilegedUser([&] { return decided() == want; }))
-        << "as an unprivileged user the settings file is not at " << want.toStdString();
+        << "as an unprivileged user the settings file is not at " << want;
     EXPECT_FALSE(QFile::exists(user)) << "the decision makes no folder";
 }
 
@@ -195,15 +202,15 @@ TEST(SettingsLocation, PackageLayoutUsesTheUsersFolderEvenWhereItsFolderMayBeWri
     ASSERT_TRUE(prefix.mkpath(QStringLiteral("bin")));
     const QString exe = prefix.filePath(QStringLiteral("bin/plenora"));
     const QString user = prefix.filePath(QStringLiteral("config/Plenora"));
-    EXPECT_EQ(settingsFilePath(exe, user), prefix.filePath(QStringLiteral("bin/Plenora.ini")));
+    EXPECT_EQ(settingsFilePath(exe, sys(user)), sys(prefix.filePath(QStringLiteral("bin/Plenora.ini"))));
 
     ASSERT_TRUE(prefix.mkpath(QStringLiteral("share/metainfo")));
     QFile metainfo(
         prefix.filePath(QStringLiteral("share/metainfo/") + QLatin1String(AppId) + QStringLiteral(".metainfo.xml")));
     ASSERT_TRUE(metainfo.open(QIODevice::WriteOnly));
     metainfo.close();
-    EXPECT_EQ(settingsFilePath(exe, user), user + QStringLiteral("/Plenora.ini"));
-    EXPECT_FALSE(inSystemLayout(prefix.filePath(QStringLiteral("share"))));
+    EXPECT_EQ(settingsFilePath(exe, sys(user)), sys(user + QStringLiteral("/Plenora.ini")));
+    EXPECT_FALSE(inSystemLayout(sys(prefix.filePath(QStringLiteral("share")))));
 }
 
 TEST(SettingsLocation, WithoutAUserFolderStaysBesideTheExecutable)
@@ -211,7 +218,8 @@ TEST(SettingsLocation, WithoutAUserFolderStaysBesideTheExecutable)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString app = root.filePath(QStringLiteral("missing-app-folder"));
-    EXPECT_EQ(settingsFilePath(app + QStringLiteral("/Plenora"), QString()), app + QStringLiteral("/Plenora.ini"));
+    EXPECT_EQ(settingsFilePath(app + QStringLiteral("/Plenora"), fs::path()),
+              sys(app + QStringLiteral("/Plenora.ini")));
 }
 
 } // namespace
