@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -54,6 +55,21 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
+fs::path largePath;
+
+// The reads of one change of a weight (ten keys) with a 100 MB settings file
+// that has not changed since the last read: a stat each.
+void BM_ChangeWithAnUnchanged100MBFile(benchmark::State &state)
+{
+    const SettingsFile ini(largePath);
+    ini.read(SettingsSection, "sun", "27.072"); // the first read, at start-up
+    for (auto _ : state)
+        for (const Body &body : Bodies)
+            if (!body.isEarth())
+                benchmark::DoNotOptimize(ini.read(SettingsSection, body.key(), body.defaultText));
+}
+BENCHMARK(BM_ChangeWithAnUnchanged100MBFile)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,12 +83,25 @@ int main(int argc, char **argv)
     }
     iniPath = fs::path(folder) / "Plenora.ini";
     SettingsFile(iniPath).write(SettingsSection, tenValues(0));
+    {
+        largePath = fs::path(folder) / "Large.ini";
+        std::ofstream out(largePath, std::ios::binary);
+        const std::string line = "; " + std::string(97, 'x') + "\n";
+        for (int i = 0; i < (100 << 20) / 100; ++i)
+            out << line;
+        out << "[RelativeWeights]\nsun=41.5\n";
+    }
+    // Only a file whose last change is older than a file system's clock step
+    // is trusted on its stamp.
+    std::this_thread::sleep_for(SettingsFile::SettledAfter + std::chrono::milliseconds(200));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter([](const RatioReporter::Times &times) {
         const double base = times.at("BM_TenPlainRewrites");
         if (base > 0)
             std::printf("\nsave (ten values, one change, flushed) / ten plain rewrites: %.2f\n",
                         times.at("BM_Save") / base);
+        std::printf("a change of weight with an unchanged 100 MB settings file: %.3f ms (goal < 50 ms)\n",
+                    times.at("BM_ChangeWithAnUnchanged100MBFile") / 1e3);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

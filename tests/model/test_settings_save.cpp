@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -676,8 +677,9 @@ protected:
     }
     void TearDown() override
     {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        // rm walks paths longer than PATH_MAX relative to open folders;
+        // std::filesystem does not.
+        EXPECT_EQ(std::system(("rm -rf " + dir.string()).c_str()), 0);
     }
     fs::path dir, path;
 };

@@ -1,7 +1,10 @@
 // Where the settings file lives: beside the executable when its folder can
 // hold the file, else in the user's configuration folder.
+#include "bodies.h"
 #include "config.h"
+#include "file_platform.h"
 #include "platform.h"
+#include "settings_file.h"
 #include "settings_location.h"
 
 #include <QDir>
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -173,12 +177,18 @@ TEST(SettingsLocation, MayWriteAsksTheSystem)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString file = root.filePath(QStringLiteral("Plenora.ini"));
-    EXPECT_TRUE(platform::mayWrite(root.path()));
-    EXPECT_FALSE(platform::mayWrite(file));
+    // The location asks the file layer, which also takes paths of any length.
+    const auto mayWrite = [](const QString &path) {
+        const bool layer = fileplatform::accessOf(sys(path)).writable;
+        EXPECT_EQ(layer, platform::mayWrite(path)) << path.toStdString();
+        return layer;
+    };
+    EXPECT_TRUE(mayWrite(root.path()));
+    EXPECT_FALSE(mayWrite(file));
     QFile made(file);
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));
     made.close();
-    EXPECT_TRUE(platform::mayWrite(file));
+    EXPECT_TRUE(mayWrite(file));
     ASSERT_TRUE(made.setPermissions(ReadOnly));
     // Root is not bound by the mode on POSIX; the read-only attribute binds everyone on Windows.
 #ifdef Q_OS_UNIX
@@ -186,9 +196,9 @@ TEST(SettingsLocation, MayWriteAsksTheSystem)
 #else
     const bool boundByTheMode = true;
 #endif
-    EXPECT_EQ(platform::mayWrite(file), !boundByTheMode);
+    EXPECT_EQ(mayWrite(file), !boundByTheMode);
     ASSERT_TRUE(made.setPermissions(Writable));
-    EXPECT_FALSE(platform::mayWrite(root.filePath(QStringLiteral("missing/Plenora.ini"))));
+    EXPECT_FALSE(mayWrite(root.filePath(QStringLiteral("missing/Plenora.ini"))));
 }
 
 // The package's layout, laid out in a folder the test may write: the file
@@ -221,5 +231,85 @@ TEST(SettingsLocation, WithoutAUserFolderStaysBesideTheExecutable)
     EXPECT_EQ(settingsFilePath(app + QStringLiteral("/Plenora"), fs::path()),
               sys(app + QStringLiteral("/Plenora.ini")));
 }
+
+#ifdef Q_OS_UNIX
+// The XDG base-directory rules for the user's folder, in the system's bytes.
+struct XdgCase {
+    const char *name;
+    const char *variable; // XDG_CONFIG_HOME; nullptr: not set
+    const char *expected;
+};
+
+void PrintTo(const XdgCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class XdgConfigHome : public ::testing::TestWithParam<XdgCase> {};
+
+TEST_P(XdgConfigHome, FollowsTheRulesAndKeepsTheBytes)
+{
+    EXPECT_EQ(xdgConfigHome(GetParam().variable, "/home/u").native(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, XdgConfigHome,
+                         ::testing::Values(XdgCase{"not_set", nullptr, "/home/u/.config"},
+                                           XdgCase{"empty", "", "/home/u/.config"},
+                                           XdgCase{"absolute", "/srv/cfg", "/srv/cfg"},
+                                           // The rules say a relative path is to be ignored.
+                                           XdgCase{"relative_is_ignored", "relcfg", "/home/u/.config"},
+                                           XdgCase{"dot_relative_is_ignored", "./cfg", "/home/u/.config"},
+                                           XdgCase{"bytes_that_are_no_utf8_are_kept",
+                                                   "/c\xe9"
+                                                   "fg",
+                                                   "/c\xe9"
+                                                   "fg"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A folder whose name is no valid UTF-8 is the folder the settings go to,
+// byte for byte, up to the save that makes it.
+TEST(SettingsLocation, AUserFolderInBytesThatAreNoUtf8IsUsedAsItIs)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const fs::path home = sys(root.path());
+    const fs::path user = xdgConfigHome((home.native() + "/c\xe9"
+                                                         "fg")
+                                            .c_str(),
+                                        home) /
+                          "Plenora";
+    // The package's layout: the settings always go to the user's folder.
+    const QDir prefix(root.path());
+    ASSERT_TRUE(prefix.mkpath(QStringLiteral("bin")) && prefix.mkpath(QStringLiteral("share/metainfo")));
+    QFile metainfo(
+        prefix.filePath(QStringLiteral("share/metainfo/") + QLatin1String(AppId) + QStringLiteral(".metainfo.xml")));
+    ASSERT_TRUE(metainfo.open(QIODevice::WriteOnly));
+    metainfo.close();
+    const fs::path decided = settingsFilePath(home / "bin" / "plenora", user);
+    const std::string expected = home.native() + "/c\xe9"
+                                                 "fg/Plenora/Plenora.ini";
+    EXPECT_EQ(decided.native(), expected);
+    SettingsFile(decided).write(SettingsSection, "sun", "5");
+    EXPECT_TRUE(fs::is_regular_file(fs::path(expected))) << "the save made the folder the user named";
+}
+
+// A portable folder so deep that the path of its settings file is longer than
+// the system takes in one call: the file beside the program is still found.
+TEST(SettingsLocation, ADeepPortableFolderKeepsItsFile)
+{
+    char made[] = "/tmp/plenora-deep-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    fs::path deep = made;
+    while (deep.native().size() < 4200)
+        deep /= std::string(200, 'p');
+    // The save makes the folders, a component at a time.
+    SettingsFile(deep / "Plenora.ini").write(SettingsSection, "sun", "5");
+    const fs::path decided = settingsFilePath(deep / "Plenora", "/home/u/.config/Plenora");
+    EXPECT_EQ(decided, deep / "Plenora.ini");
+    EXPECT_EQ(SettingsFile(decided).read(SettingsSection, "sun", "27.072"), "5");
+    // rm walks long paths relative to open folders; std::filesystem does not.
+    EXPECT_EQ(std::system(("rm -rf " + std::string(made)).c_str()), 0);
+}
+#endif
 
 } // namespace
