@@ -73,6 +73,7 @@ class Scene:
         self.folder = os.path.join(self.base, "app")
         self.path = os.path.join(self.folder, "Plenora.ini")
         self.user = (NOBODY, NOBODY) if ROOT else (os.geteuid(), os.getegid())
+        self.known = {}
 
     def reset(self, stem="old"):
         if os.path.isdir(self.folder):
@@ -104,8 +105,23 @@ class Scene:
         return sorted(n for n in os.listdir(self.folder) if n != "Plenora.ini")
 
     def state(self, old, new):
+        # The bytes of a whole old or new file need no reader to tell.
+        with open(self.path, "rb") as f:
+            raw = f.read()
+        known = self.known.get(raw)
+        if known:
+            return known
         v = self.values()
         return "old" if v == old else "new" if v == new else "torn"
+
+    def learn(self, stem_old, stem_new):
+        """The bytes of the whole old and new files, to tell them at a glance."""
+        self.reset(stem_old)
+        with open(self.path, "rb") as f:
+            old = f.read()
+        self.run(["save", self.path, stem_new])
+        with open(self.path, "rb") as f:
+            self.known = {old: "old", f.read(): "new"}
 
     def done(self):
         os.chmod(self.folder, 0o755) if os.path.isdir(self.folder) else None
@@ -151,6 +167,7 @@ def kill_table():
         scene = Scene(name, in_place, padding)
         old, new = stems("old"), stems("new")
         calls = save_syscalls(scene)
+        scene.learn("old", "new")
         counts = {"old": 0, "new": 0, "torn": 0}
         left_before, left_after, lost_follow = 0, 0, 0
         for call, when in calls:
@@ -209,6 +226,7 @@ def fault_table():
         old, new = stems("old"), stems("new")
         # Memory comes from the allocator, not from the file calls under test.
         calls = [c for c in save_syscalls(scene) if c[0] not in ("brk", "mmap", "munmap", "mremap")]
+        scene.learn("old", "new")
         for error in ("EIO", "ENOSPC", "EINTR"):
             saved = failed = mismatched = 0
             for call, when in calls:
