@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -435,6 +436,14 @@ void rewriteInPlace(HANDLE file, const fs::path &name, const std::string &old, c
 Replaced replace(const fs::path &path, const Change &change, std::chrono::milliseconds lockWait)
 {
     const Clock::time_point deadline = Clock::now() + lockWait;
+    // The missing folders of the path first, as the first save of a
+    // per-user settings file needs.
+    if (const fs::path folder = fs::absolute(path).parent_path(); !folder.empty()) {
+        std::error_code made;
+        fs::create_directories(folder, made);
+        if (made)
+            fail("make or open the folder", folder, static_cast<DWORD>(made.value()));
+    }
     const fs::path target = resolveLinks(fs::absolute(path));
     const fs::path name = target.filename();
     if (name.empty() || name == L"." || name == L"..")
