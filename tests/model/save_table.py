@@ -19,7 +19,8 @@ SAVER is the built tests/model/settings_saver. The tables:
 The default run is short; --long repeats the random kills 1,000 times per
 scene and the lock rows 500 times (run by `make stress`). Rows that need root
 (another user, an unwritable folder that binds) say so and are skipped
-otherwise. Prints the figures; exits 1 when a check failed.
+otherwise. Prints the figures; exits 1 when a check failed, 77 (skipped) where strace
+cannot trace.
 """
 import os
 import random
@@ -334,6 +335,12 @@ def read_table():
 if not shutil.which("strace"):
     print("strace is missing (scripts/install-deps.sh test installs it)")
     sys.exit(1)
+# A container may forbid tracing (no ptrace): then the tables cannot run here.
+probe = subprocess.run(["strace", "-qq", "-o", "/dev/null", "--", "/bin/true"], capture_output=True, text=True)
+if probe.returncode != 0:
+    print("skipped: strace cannot trace a process here:", probe.stderr.strip())
+    shutil.rmtree(SAVER_DIR, ignore_errors=True)
+    sys.exit(77)
 read_table()
 kill_table()
 fault_table()
