@@ -1,8 +1,11 @@
-// The yardstick for start-up: a bare frameless Qt window of the same size,
+// The yardstick for start-up: the cheapest Qt window that draws text, a
+// frameless window of the same size with one label and one push button,
 // reporting its first finished paint as the program's bench build does.
 #include "first_paint_probe.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -10,6 +13,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(507, 438);
+    QLabel label(QStringLiteral("Change the weight in any solar system object's weight control"), &window);
+    label.move(12, 393);
+    QPushButton button(QStringLiteral("Exit"), &window);
+    button.setGeometry(442, 391, 56, 37);
     FirstPaintProbe probe;
     window.installEventFilter(&probe);
     window.show();

@@ -1,5 +1,8 @@
 // Bench builds only: prints "first-paint <steady clock ns>" once the watched
-// widget's first paint has finished, for the start-up benchmark.
+// widget's first paint has finished, for the start-up benchmark. When the
+// benchmark counts instructions it sets PLENORA_BENCH_EXIT_AT_FIRST_PAINT, and
+// the program ends right there, so the count runs from exec to the first
+// drawing and no further.
 #pragma once
 
 #include <QEvent>
@@ -8,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 class FirstPaintProbe : public QObject {
 public:
@@ -23,6 +27,8 @@ public:
                     std::chrono::steady_clock::now().time_since_epoch());
                 std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
                 std::fflush(stdout);
+                if (std::getenv("PLENORA_BENCH_EXIT_AT_FIRST_PAINT"))
+                    std::_Exit(0);
             });
         }
         return false;

@@ -16,7 +16,8 @@ tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 pyt
 # dependencies; the validators the packaging tests run.
 package=(dpkg-dev file)
 tests+=("${package[@]}" desktop-file-utils appstream lintian)
-bench=(libbenchmark-dev xvfb python3-xlib)
+# valgrind counts the start-up's instructions.
+bench=(libbenchmark-dev xvfb python3-xlib valgrind)
 # The asset drawing tool writes its GIF with giflib; the style check
 # configures the tool too, so the tests need it as well.
 tools=(libgif-dev)
