@@ -1,6 +1,7 @@
 // The program's entry: the application object, the main window, the one
 // event loop.
 #include "config.h"
+#include "embedded_picture.h"
 #include "look.h"
 #include "main_window.h"
 #include "platform.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <memory>
@@ -44,7 +46,9 @@ int main(int, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Plenora"));
     // Names the desktop entry, so a Wayland desktop matches the window to it.
     QGuiApplication::setDesktopFileName(QLatin1String(plenora::AppId));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // Decoded when the program was built: reading a PNG here would load the
+    // image plug-ins.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(plenora::embedded::Icon.image())));
     plenora::applyLook(app);
 
     // Decided once: the rest of the program sees this one path.

@@ -47,7 +47,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     };
 
     freeware_ = new ShadowLabel(QStringLiteral("Freeware"), this);
-    place(freeware_, QStringLiteral("freeware"), layoutFont(QStringLiteral("MS Sans Serif"), 24), {114, 169});
+    place(freeware_, QStringLiteral("freeware"), layoutFont(Face::MsSansSerif, 24), {114, 169});
     freeware_->setClickHandler([this] { hide(); });
 
     // These two lie below the panel's bottom edge, so no one sees or clicks
@@ -55,7 +55,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     // for the picture and the weights, and where the weights come from.
     referenceLink_ = new ClickableLabel(ReferencePage.host() + ReferencePage.path(), this);
     place(referenceLink_, QStringLiteral("referenceLink"),
-          layoutFont(QStringLiteral("MS Sans Serif"), 11, false, false, true), {80, 253});
+          layoutFont(Face::MsSansSerif, 11, false, false, true), {80, 253});
     referenceLink_->setTransparent(false);
     referenceLink_->setFontColor(LinkBlue);
     referenceLink_->setClickHandler([this] { openReferencePage(); });
@@ -65,7 +65,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     credits_->setTransparent(false);
 
     makerLink_ = new LinkLabel(QStringLiteral("Kestrova"), this);
-    place(makerLink_, QStringLiteral("makerLink"), layoutFont(QStringLiteral("Times New Roman"), 16, true, true, true),
+    place(makerLink_, QStringLiteral("makerLink"), layoutFont(Face::TimesNewRoman, 16, true, true, true),
           {198, 64});
     makerLink_->setFontColor(LinkBlue);
     makerLink_->setCursor(Qt::PointingHandCursor);
@@ -74,11 +74,11 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
 
     // These two take their clicks and do nothing, so the panel stays shown.
     studio_ = new ClickableLabel(QStringLiteral("Software Studio"), this);
-    place(studio_, QStringLiteral("studio"), layoutFont(QStringLiteral("Times New Roman"), 13), {173, 85});
+    place(studio_, QStringLiteral("studio"), layoutFont(Face::TimesNewRoman, 13), {173, 85});
 
     copyright_ = new ClickableLabel(QStringLiteral("Copyright \u00a9 Kestrova.\nAll rights reserved."), this);
     copyright_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    place(copyright_, QStringLiteral("copyright"), layoutFont(QStringLiteral("Small Fonts"), 9), {171, 129});
+    place(copyright_, QStringLiteral("copyright"), layoutFont(Face::SmallFonts, 9), {171, 129});
 
     // What a screen reader says when the panel shows: its texts in reading
     // order, the credit that lies below its edge too.

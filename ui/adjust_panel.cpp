@@ -55,7 +55,7 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
 
     resetButton_ = new FlatButton(QStringLiteral("reset"), this);
     resetButton_->setObjectName(QStringLiteral("resetButton"));
-    resetButton_->setFont(layoutFont(QStringLiteral("Small Fonts"), 9));
+    resetButton_->setFont(layoutFont(Face::SmallFonts, 9));
     resetButton_->setGeometry(72, 283, 42, 16);
     onClicked(resetButton_, this, [this] { reset(); });
 
@@ -82,13 +82,20 @@ void AdjustPanel::bindShortcuts()
                  QStringLiteral("Reset the relative weights to their defaults"));
 }
 
-void AdjustPanel::fill()
+RelativeWeightTexts AdjustPanel::read(const SettingsFile &settings)
 {
-    for (const Body &body : Bodies) {
-        const std::string text = body.isEarth() ? std::string(EarthRelativeWeight)
-                                                : settings_->read(SettingsSection, body.key(), body.defaultText);
-        field(body.tag)->setText(latin1Text(text));
-    }
+    RelativeWeightTexts texts;
+    for (const Body &body : Bodies)
+        texts.at(static_cast<std::size_t>(body.tag - 1)) =
+            body.isEarth() ? std::string(EarthRelativeWeight)
+                           : settings.read(SettingsSection, body.key(), body.defaultText);
+    return texts;
+}
+
+void AdjustPanel::fill(const RelativeWeightTexts &texts)
+{
+    for (const Body &body : Bodies)
+        field(body.tag)->setText(latin1Text(texts.at(static_cast<std::size_t>(body.tag - 1))));
 }
 
 void AdjustPanel::open()

@@ -6,6 +6,7 @@
 #include "bodies.h"
 
 #include <array>
+#include <string>
 
 class QLabel;
 
@@ -17,16 +18,22 @@ class PushButton;
 class RelativeWeightEdit;
 class SettingsFile;
 
+// The relative weights' texts by tag, Earth's among them.
+using RelativeWeightTexts = std::array<std::string, 11>;
+
 class AdjustPanel : public BevelPanel {
     Q_OBJECT
 
 public:
     explicit AdjustPanel(QWidget *parent = nullptr);
 
-    // The file that fill() reads and save() writes.
+    // Each body's saved relative weight, or its default; Earth's is fixed.
+    static RelativeWeightTexts read(const SettingsFile &settings);
+
+    // The file that save() writes.
     void setSettings(const SettingsFile *settings) { settings_ = settings; }
-    // Each field shows its body's saved relative weight, or the default.
-    void fill();
+    // Each field shows its body's text.
+    void fill(const RelativeWeightTexts &texts);
     // Shows the panel with the focus in its first field.
     void open();
     // Each field shows its body's default again; nothing is saved.

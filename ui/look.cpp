@@ -15,24 +15,51 @@ void applyLook(QApplication &app)
         app.setStyle(style);
         app.setPalette(style->standardPalette());
     }
-    // Liberation has the metrics of the Windows faces, so captions keep their sizes.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    app.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11));
+    app.setFont(layoutFont(Face::MsSansSerif, 11));
     // The caret blinks every 530 ms (Qt counts a whole on-off cycle).
     QApplication::setCursorFlashTime(1060);
 }
 
-QFont layoutFont(const QString &family, int pixels, bool bold, bool italic, bool underline)
+// The layout names Windows faces, and a Windows build asks for them: the system
+// has them. Other systems have no such faces, and asking for one by that name
+// costs a fallback search (a fontconfig sort and substitutions) for every font
+// made, only to end on a face chosen by the system. So there we ask for the
+// installed faces with the same metrics, Liberation Sans and Serif (Debian's
+// fonts-liberation2, a dependency of the package), by their own names, and
+// captions keep their sizes. The user's font configuration still applies to
+// them (hinting, antialiasing, extra folders), as to any face.
+QString faceFamily(Face face)
 {
-    QFont font(family);
+    switch (face) {
+#ifdef Q_OS_WIN
+    case Face::MsSansSerif:
+        return QStringLiteral("MS Sans Serif");
+    case Face::Arial:
+        return QStringLiteral("Arial");
+    case Face::SmallFonts:
+        return QStringLiteral("Small Fonts");
+    case Face::TimesNewRoman:
+        return QStringLiteral("Times New Roman");
+#else
+    case Face::MsSansSerif:
+    case Face::Arial:
+    case Face::SmallFonts:
+        return QStringLiteral("Liberation Sans");
+    case Face::TimesNewRoman:
+        return QStringLiteral("Liberation Serif");
+#endif
+    }
+    return {};
+}
+
+QFont layoutFont(Face face, int pixels, bool bold, bool italic, bool underline)
+{
+    QFont font(faceFamily(face));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
-    font.setStyleHint(family.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
+    font.setStyleHint(face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
     return font;
 }
 

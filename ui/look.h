@@ -13,8 +13,14 @@ namespace plenora {
 
 void applyLook(QApplication &app);
 
+// The faces the layout was drawn with, all Windows faces.
+enum class Face { MsSansSerif, Arial, SmallFonts, TimesNewRoman };
+
+// The family asked for in place of a layout face (see look.cpp).
+QString faceFamily(Face face);
+
 // A font asking for characters `pixels` high, as the layout gives heights.
-QFont layoutFont(const QString &family, int pixels, bool bold = false, bool italic = false, bool underline = false);
+QFont layoutFont(Face face, int pixels, bool bold = false, bool italic = false, bool underline = false);
 
 // The body table's and the settings file's 8-bit texts, byte for byte.
 inline QString latin1Text(std::string_view text)

@@ -5,10 +5,10 @@
 #include "bevel_panel.h"
 #include "bodies.h"
 #include "boundary.h"
+#include "embedded_picture.h"
 #include "field_boxes.h"
 #include "flat_button.h"
 #include "gradient_label.h"
-#include "jpeg_image.h"
 #include "look.h"
 #include "picture_view.h"
 #include "platform.h"
@@ -18,7 +18,6 @@
 #include "window_drag.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -69,19 +68,11 @@ void MainWindow::buildLayout()
 
     title_ = new GradientLabel(QStringLiteral("Plenora"), frame_);
     title_->setObjectName(QStringLiteral("title"));
-    title_->setFont(layoutFont(QStringLiteral("Arial"), 37));
+    title_->setFont(layoutFont(Face::Arial, 37));
     title_->setGeometry(QRect(QPoint(4, 337), title_->sizeHint()));
 
     buildBottomBar();
     buildWeightFields();
-
-    adjustPanel_ = new AdjustPanel(frame_);
-    adjustPanel_->setGeometry(163, 21, 185, 343);
-    adjustPanel_->hide();
-
-    aboutPanel_ = new AboutPanel(frame_);
-    aboutPanel_->setGeometry(98, 85, 307, 218);
-    aboutPanel_->hide();
     buildShortcuts();
 
     armTimer_ = new QTimer(this);
@@ -92,8 +83,9 @@ void MainWindow::buildLayout()
     orderTabs();
 }
 
-// Bodies in tag order, then Exit, then the maker's link and the adjust
-// panel's fields while their panels show.
+// Bodies in tag order, then Exit; then the maker's link and the adjust
+// panel's fields while their panels show, put in place when each panel is
+// built.
 void MainWindow::orderTabs()
 {
     QWidget *previous = nullptr;
@@ -103,22 +95,45 @@ void MainWindow::orderTabs()
         previous = field;
     }
     QWidget::setTabOrder(previous, exitButton_);
+}
+
+AdjustPanel *MainWindow::adjustPanel()
+{
+    if (adjustPanel_)
+        return adjustPanel_;
+    adjustPanel_ = new AdjustPanel(frame_);
+    adjustPanel_->setGeometry(163, 21, 185, 343);
+    adjustPanel_->hide();
+    // The about panel lies above it, and its tab stop before it, whichever
+    // was built first.
+    if (aboutPanel_)
+        adjustPanel_->stackUnder(aboutPanel_);
+    adjustPanel_->orderTabsAfter(aboutPanel_ ? aboutPanel_->tabStop() : exitButton_);
+    adjustPanel_->bindShortcuts();
+    adjustPanel_->setSettings(settings_.get());
+    // Shown as start-up read them: the fields are never read again.
+    if (startupWeights_)
+        adjustPanel_->fill(*startupWeights_);
+    return adjustPanel_;
+}
+
+AboutPanel *MainWindow::aboutPanel()
+{
+    if (aboutPanel_)
+        return aboutPanel_;
+    aboutPanel_ = new AboutPanel(frame_);
+    aboutPanel_->setGeometry(98, 85, 307, 218);
+    aboutPanel_->hide();
     QWidget::setTabOrder(exitButton_, aboutPanel_->tabStop());
-    adjustPanel_->orderTabsAfter(aboutPanel_->tabStop());
+    return aboutPanel_;
 }
 
 void MainWindow::loadPicture()
 {
-    guarded([this] {
-        const int density = pictureDensity();
-        QFile file(pictureResource(QStringLiteral(":/main.jpg"), density));
-        QByteArray data;
-        if (file.open(QIODevice::ReadOnly))
-            data = file.readAll();
-        QImage picture = decodeJpeg(data);
-        picture.setDevicePixelRatio(density);
-        picture_->setPicture(picture);
-    });
+    const int density = pictureDensity();
+    QImage picture = (density == 1 ? embedded::MainPicture : embedded::MainPicture2x).image();
+    picture.setDevicePixelRatio(density);
+    picture_->setPicture(picture);
 }
 
 void MainWindow::buildBottomBar()
@@ -130,7 +145,7 @@ void MainWindow::buildBottomBar()
 
     instructions_ = new QLabel(bottomBar_);
     instructions_->setObjectName(QStringLiteral("instructions"));
-    instructions_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 13));
+    instructions_->setFont(layoutFont(Face::MsSansSerif, 13));
     instructions_->setText(QStringLiteral("Change the weight in any solar system object's weight control \n"
                                           "to calculate what that weight would be on the other objects."));
     instructions_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -147,12 +162,12 @@ void MainWindow::buildBottomBar()
     };
     adjustButton_ = flatButton(QStringLiteral("adjustButton"), QStringLiteral("Adjust"), 8);
     aboutButton_ = flatButton(QStringLiteral("aboutButton"), QStringLiteral("About"), 26);
-    onClicked(adjustButton_, this, [this] { adjustPanel_->open(); });
-    onClicked(aboutButton_, this, [this] { aboutPanel_->toggle(); });
+    onClicked(adjustButton_, this, [this] { adjustPanel()->open(); });
+    onClicked(aboutButton_, this, [this] { aboutPanel()->toggle(); });
 
     exitButton_ = new PushButton(QStringLiteral("Exit"), bottomBar_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
-    exitButton_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 13));
+    exitButton_->setFont(layoutFont(Face::MsSansSerif, 13));
     exitButton_->setGeometry(442, 8, 56, 37);
     onClicked(exitButton_, this, [this] { close(); });
 }
@@ -161,7 +176,6 @@ void MainWindow::buildShortcuts()
 {
     bindShortcut(adjustButton_, QKeySequence(Qt::CTRL | Qt::Key_Comma), QStringLiteral("Adjust the relative weights"));
     bindShortcut(aboutButton_, QKeySequence(Qt::Key_F1), QStringLiteral("About Plenora"));
-    adjustPanel_->bindShortcuts();
     bindShortcut(exitButton_, QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("Exit Plenora"));
     // Adjust and About take no focus, so a screen reader never meets them;
     // Exit, which has the focus at start, tells of them and their keys.
@@ -198,8 +212,11 @@ void MainWindow::openSettings()
     guarded([this] {
         settings_ = std::make_unique<SettingsFile>(settingsPath_);
         propagation_.setSettings(settings_.get());
-        adjustPanel_->setSettings(settings_.get());
-        adjustPanel_->fill();
+        startupWeights_ = AdjustPanel::read(*settings_);
+        if (adjustPanel_) {
+            adjustPanel_->setSettings(settings_.get());
+            adjustPanel_->fill(*startupWeights_);
+        }
         propagation_.setArmed(true);
     });
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "bodies.h"
+#include "adjust_panel.h"
 #include "propagation.h"
 #include "settings_file.h"
 
@@ -18,6 +19,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -25,7 +27,6 @@ class QTimer;
 namespace plenora {
 
 class AboutPanel;
-class AdjustPanel;
 class BevelPanel;
 class FlatButton;
 class GradientLabel;
@@ -73,6 +74,10 @@ private:
 
     WeightField *weightField(int tag) const { return weightFields_.at(indexOf(tag)); }
 
+    // The panels are built when first used: start-up draws neither.
+    AdjustPanel *adjustPanel();
+    AboutPanel *aboutPanel();
+
     // WeightFields, for the propagation.
     std::string text(int tag) const override;
     long double value(int tag) const override;
@@ -80,6 +85,9 @@ private:
 
     std::filesystem::path settingsPath_;
     std::unique_ptr<SettingsFile> settings_;
+    // The relative weights as start-up read them, for the adjust panel
+    // whenever it is built; none until read.
+    std::optional<RelativeWeightTexts> startupWeights_;
     Propagation propagation_;
     bool shown_ = false;
 

@@ -12,8 +12,8 @@ namespace plenora {
 // How many pixels the pictures are drawn with to each of theirs: 2 where any
 // screen has more than one device pixel to a unit, else 1.
 int pictureDensity();
-// The resource of a picture drawn at that density: ":/main@2x.jpg" for
-// ":/main.jpg" at 2, the name itself at 1.
+// The resource of a picture drawn at that density: ":/about@2x.gif" for
+// ":/about.gif" at 2, the name itself at 1.
 QString pictureResource(const QString &name, int density);
 
 // A picture shown at its natural size (in units, whatever its density) from

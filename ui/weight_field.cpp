@@ -74,7 +74,7 @@ WeightField::WeightField(QWidget *parent) : QLineEdit(parent), button_(new Diago
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The edit would cut a text at 32,767 characters; a weight's has no limit.
     setMaxLength(std::numeric_limits<int>::max());
-    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11, true));
+    setFont(layoutFont(Face::MsSansSerif, 11, true));
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, Qt::white);

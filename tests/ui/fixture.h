@@ -76,22 +76,22 @@ struct MainWindowTestAccess {
     void startArmTimer() const { w.startArmTimer(); }
     void arm() const { w.arm(); }
 
-    AdjustPanel *adjustPanel() const { return w.adjustPanel_; }
-    QLabel *adjustPrompt() const { return w.adjustPanel_->prompt_; }
-    RelativeWeightEdit *relativeField(int tag) const { return w.adjustPanel_->field(tag); }
-    FlatButton *resetButton() const { return w.adjustPanel_->resetButton_; }
-    PushButton *okButton() const { return w.adjustPanel_->okButton_; }
-    void showAdjustPanel() const { w.adjustPanel_->open(); }
+    AdjustPanel *adjustPanel() const { return w.adjustPanel(); }
+    QLabel *adjustPrompt() const { return w.adjustPanel()->prompt_; }
+    RelativeWeightEdit *relativeField(int tag) const { return w.adjustPanel()->field(tag); }
+    FlatButton *resetButton() const { return w.adjustPanel()->resetButton_; }
+    PushButton *okButton() const { return w.adjustPanel()->okButton_; }
+    void showAdjustPanel() const { w.adjustPanel()->open(); }
 
-    AboutPanel *aboutPanel() const { return w.aboutPanel_; }
-    PictureView *aboutPicture() const { return w.aboutPanel_->picture_; }
-    ShadowLabel *freeware() const { return w.aboutPanel_->freeware_; }
-    ClickableLabel *referenceLink() const { return w.aboutPanel_->referenceLink_; }
-    ClickableLabel *credits() const { return w.aboutPanel_->credits_; }
-    LinkLabel *makerLink() const { return w.aboutPanel_->makerLink_; }
-    ClickableLabel *studio() const { return w.aboutPanel_->studio_; }
-    ClickableLabel *copyright() const { return w.aboutPanel_->copyright_; }
-    void toggleAboutPanel() const { w.aboutPanel_->toggle(); }
+    AboutPanel *aboutPanel() const { return w.aboutPanel(); }
+    PictureView *aboutPicture() const { return w.aboutPanel()->picture_; }
+    ShadowLabel *freeware() const { return w.aboutPanel()->freeware_; }
+    ClickableLabel *referenceLink() const { return w.aboutPanel()->referenceLink_; }
+    ClickableLabel *credits() const { return w.aboutPanel()->credits_; }
+    LinkLabel *makerLink() const { return w.aboutPanel()->makerLink_; }
+    ClickableLabel *studio() const { return w.aboutPanel()->studio_; }
+    ClickableLabel *copyright() const { return w.aboutPanel()->copyright_; }
+    void toggleAboutPanel() const { w.aboutPanel()->toggle(); }
 
     bool isDragging() const { return w.drag_->isDragging(); }
     QPoint dragGrabbedAt() const { return w.drag_->grabbedAt_; }

@@ -111,6 +111,27 @@ TEST_F(AdjustPanelTest, StartUpFillTakesStoredTextsAsTheyAreAndNeverReadsEarth)
     }
 }
 
+TEST_F(AdjustPanelTest, APanelFirstBuiltLaterShowsTheWeightsAsStartUpReadThem)
+{
+    writeIni("[RelativeWeights]\nsun=30\nmoon=0.2\n");
+    MainWindow &f = makeWindow();
+    f.showFirst();
+    EXPECT_EQ(f.findChild<AdjustPanel *>(), nullptr) << "start-up builds no adjust panel";
+    // Changed after start-up: the panel still shows what start-up read.
+    writeIni("[RelativeWeights]\nsun=31\n");
+    openPanel();
+    ASSERT_NE(f.findChild<AdjustPanel *>(), nullptr);
+    QStringList expected = Defaults;
+    expected[0] = "30";
+    expected[4] = "0.2";
+    EXPECT_EQ(relativeTexts(), expected);
+    EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(1));
+    for (int tag = 1; tag <= 11; ++tag) {
+        EXPECT_EQ(ui(f).relativeField(tag)->cursorPosition(), 0) << tag;
+        EXPECT_FALSE(ui(f).relativeField(tag)->hasSelectedText()) << tag;
+    }
+}
+
 TEST_F(AdjustPanelTest, ControlsAreAtTheirPlacesWithTheirNames)
 {
     MainWindow &f = makeWindow();

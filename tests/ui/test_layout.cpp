@@ -1,11 +1,7 @@
 // The window as laid out: places, stacking, keyboard order and pixels.
 #include "fixture.h"
 
-#include "errors.h"
-#include "jpeg_image.h"
-
 #include <QApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QSet>
 #include <QTest>
@@ -49,6 +45,9 @@ TEST_F(MainWindowTest, EveryControlIsAtItsPlace)
     MainWindow &f = makeWindow();
     f.showFirst();
     EXPECT_EQ(f.size(), QSize(507, 438));
+    // The panels are built when first used; built, they lie at their places, hidden.
+    ui(f).adjustPanel();
+    ui(f).aboutPanel();
     for (const Place &p : places) {
         auto *w = f.findChild<QWidget *>(QString::fromLatin1(p.name));
         ASSERT_NE(w, nullptr) << p.name;
@@ -72,13 +71,31 @@ TEST_F(MainWindowTest, EveryControlIsAtItsPlace)
 
 TEST_F(MainWindowTest, ChildrenAreStackedInLayoutOrder)
 {
-    MainWindow &f = makeWindow();
-    QStringList order;
-    for (QObject *child : ui(f).frame()->children())
-        if (child->isWidgetType())
-            order << child->objectName();
-    EXPECT_EQ(order, (QStringList{"picture", "title", "bottomBar", "mercury", "sun", "venus", "earth", "moon", "mars",
-                                  "jupiter", "pluto", "neptune", "uranus", "saturn", "adjustPanel", "aboutPanel"}));
+    // The panels are built when first used, in either order.
+    const struct {
+        const char *name;
+        bool adjustFirst;
+    } cases[] = {{"adjust panel built first", true}, {"about panel built first", false}};
+    for (const auto &c : cases) {
+        MainWindow &f = makeWindow();
+        EXPECT_EQ(f.findChild<AdjustPanel *>(), nullptr) << c.name;
+        EXPECT_EQ(f.findChild<AboutPanel *>(), nullptr) << c.name;
+        if (c.adjustFirst) {
+            ui(f).adjustPanel();
+            ui(f).aboutPanel();
+        } else {
+            ui(f).aboutPanel();
+            ui(f).adjustPanel();
+        }
+        QStringList order;
+        for (QObject *child : ui(f).frame()->children())
+            if (child->isWidgetType())
+                order << child->objectName();
+        EXPECT_EQ(order,
+                  (QStringList{"picture", "title", "bottomBar", "mercury", "sun", "venus", "earth", "moon", "mars",
+                               "jupiter", "pluto", "neptune", "uranus", "saturn", "adjustPanel", "aboutPanel"}))
+            << c.name;
+    }
 }
 
 TEST_F(MainWindowTest, NamedFacesResolveToMetricCompatibleOnes)
@@ -194,26 +211,6 @@ TEST(TitleGradient, BandBoundsAndColours)
     };
     for (const auto &b : bounds)
         EXPECT_EQ(GradientLabel::bandTop(b.band, b.height), b.top) << b.band << " of " << b.height;
-}
-
-TEST(MainPicture, DecodesOrFailsWithAReport)
-{
-    QFile file(QStringLiteral(":/main.jpg"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray data = file.readAll();
-    const QImage picture = decodeJpeg(data);
-    EXPECT_EQ(picture.size(), QSize(500, 400));
-    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
-
-    EXPECT_THROW(decodeJpeg(QByteArray("not a jpeg")), Exception);
-    EXPECT_THROW(decodeJpeg(QByteArray()), Exception);
-    // A cut-off file: libjpeg may fill the rest or give up; either is fine
-    // so long as it neither crashes nor returns a picture of another size.
-    try {
-        EXPECT_EQ(decodeJpeg(data.left(data.size() / 3)).size(), QSize(500, 400));
-    } catch (const Exception &) {
-    }
-    EXPECT_THROW(decodeJpeg(data.left(40)), Exception);
 }
 
 } // namespace

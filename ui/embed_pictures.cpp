@@ -1,0 +1,99 @@
+// Build tool: decodes the pictures that start-up draws and writes their pixels
+// as C++ arrays, which the program is built with. The JPEG pictures are
+// decoded by the program's libjpeg decoder (jpeg_image.h), so the pixels are
+// exactly what decoding at start-up gave; the icon is read by Qt's PNG reader.
+//
+// usage: embed_pictures OUT.cpp NAME=FILE...
+#include "jpeg_image.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+namespace {
+
+QImage decoded(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".jpg"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + path.toStdString());
+        return plenora::decodeJpeg(file.readAll());
+    }
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error("cannot read " + path.toStdString() + ": " + reader.errorString().toStdString());
+    return image.convertToFormat(QImage::Format_RGBA8888);
+}
+
+const char *formatName(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_RGB888:
+        return "QImage::Format_RGB888";
+    case QImage::Format_RGBA8888:
+        return "QImage::Format_RGBA8888";
+    default:
+        throw std::runtime_error("unexpected pixel format");
+    }
+}
+
+// Every byte as a three-digit octal escape: a string literal compiles fast
+// where a list of numbers would not.
+void writePicture(std::ofstream &out, const std::string &name, const QImage &image)
+{
+    const auto size = static_cast<std::size_t>(image.sizeInBytes());
+    const unsigned char *bits = image.constBits();
+    out << "alignas(16) const unsigned char " << name << "Bits[" << size + 1 << "] =\n";
+    char escape[5];
+    for (std::size_t row = 0; row < size; row += 64) {
+        out << '"';
+        for (std::size_t i = row; i < size && i < row + 64; ++i) {
+            std::snprintf(escape, sizeof escape, "\\%03o", bits[i]);
+            out << escape;
+        }
+        out << "\"\n";
+    }
+    out << ";\n";
+    out << "} // namespace\n\nconst EmbeddedPicture " << name << "{" << image.width() << ", " << image.height() << ", "
+        << image.bytesPerLine() << ", " << formatName(image.format()) << ", " << name << "Bits};\n\n"
+        << "namespace {\n";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: embed_pictures OUT.cpp NAME=FILE...\n");
+        return 2;
+    }
+    try {
+        std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+        out << "// Made by embed_pictures from the assets: not to be edited.\n"
+               "#include \"embedded_picture.h\"\n\n"
+               "namespace plenora::embedded {\n\nnamespace {\n";
+        for (int i = 2; i < argc; ++i) {
+            const std::string arg = argv[i];
+            const std::size_t equals = arg.find('=');
+            if (equals == std::string::npos)
+                throw std::runtime_error("not NAME=FILE: " + arg);
+            writePicture(out, arg.substr(0, equals), decoded(QString::fromStdString(arg.substr(equals + 1))));
+        }
+        out << "} // namespace\n\n} // namespace plenora::embedded\n";
+        out.close();
+        if (!out)
+            throw std::runtime_error(std::string("cannot write ") + argv[1]);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "embed_pictures: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+// The pictures that start-up draws, decoded when the program is built (by
+// embed_pictures.cpp into the build's embedded_pictures.cpp), so start-up
+// neither loads a decoder nor decodes: it draws the program's own pixels.
+#pragma once
+
+#include <QImage>
+
+namespace plenora {
+
+struct EmbeddedPicture {
+    int width;
+    int height;
+    qsizetype bytesPerLine;
+    QImage::Format format;
+    const unsigned char *bits;
+
+    // Shares the program's read-only pixels: nothing is copied.
+    QImage image() const { return {bits, width, height, bytesPerLine, format}; }
+};
+
+namespace embedded {
+
+// assets/main.jpg and main@2x.jpg as libjpeg decodes them, in RGB888.
+extern const EmbeddedPicture MainPicture;
+extern const EmbeddedPicture MainPicture2x;
+// assets/icon.png in RGBA8888, which keeps its bytes in the same order on
+// every machine.
+extern const EmbeddedPicture Icon;
+
+} // namespace embedded
+
+} // namespace plenora
