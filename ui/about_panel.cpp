@@ -30,6 +30,8 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     setObjectName(QStringLiteral("aboutPanel"));
     setBevels(Bevel::Raised, Bevel::None);
     setAccessibleName(QStringLiteral("About Plenora"));
+    // Shaped, unlike the window's own texts: the credits take this font.
+    setFont(layoutFont(Face::MsSansSerif, 11));
 
     // Larger than the panel on purpose: the panel cuts off the picture's last
     // column and shows its rows from its own second row down.
@@ -54,8 +56,8 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     // them; they stay because a screen reader still reads them: the credit
     // for the picture and the weights, and where the weights come from.
     referenceLink_ = new ClickableLabel(ReferencePage.host() + ReferencePage.path(), this);
-    place(referenceLink_, QStringLiteral("referenceLink"),
-          layoutFont(Face::MsSansSerif, 11, false, false, true), {80, 253});
+    place(referenceLink_, QStringLiteral("referenceLink"), layoutFont(Face::MsSansSerif, 11, false, false, true),
+          {80, 253});
     referenceLink_->setTransparent(false);
     referenceLink_->setFontColor(LinkBlue);
     referenceLink_->setClickHandler([this] { openReferencePage(); });
@@ -65,8 +67,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     credits_->setTransparent(false);
 
     makerLink_ = new LinkLabel(QStringLiteral("Kestrova"), this);
-    place(makerLink_, QStringLiteral("makerLink"), layoutFont(Face::TimesNewRoman, 16, true, true, true),
-          {198, 64});
+    place(makerLink_, QStringLiteral("makerLink"), layoutFont(Face::TimesNewRoman, 16, true, true, true), {198, 64});
     makerLink_->setFontColor(LinkBlue);
     makerLink_->setCursor(Qt::PointingHandCursor);
     makerLink_->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));

@@ -22,6 +22,8 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     installAccessibleFactory<AdjustPanel, RoleAccessible<QAccessible::Grouping>>();
     setObjectName(QStringLiteral("adjustPanel"));
     setBevels(Bevel::Raised, Bevel::None);
+    // Shaped, unlike the window's own texts: the face kerns "Ve" in "Venus".
+    setFont(layoutFont(Face::MsSansSerif, 11));
 
     prompt_ = new QLabel(QStringLiteral("Specify the relative weights for each solar system object."), this);
     setAccessibleName(prompt_->text());

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace plenora {
 
@@ -15,7 +16,14 @@ void applyLook(QApplication &app)
         app.setStyle(style);
         app.setPalette(style->standardPalette());
     }
-    app.setFont(layoutFont(Face::MsSansSerif, 11));
+    // The window's own captions do without the shaper (see unshapedFont);
+    // everything else keeps it: messages, menus, tool tips, and the weight
+    // fields and the panels, which set their own fonts.
+    const QFont font = layoutFont(Face::MsSansSerif, 11);
+    QApplication::setFont(unshapedFont(font));
+    QApplication::setFont(font, "QMessageBox");
+    QApplication::setFont(font, "QMenu");
+    QToolTip::setFont(font);
     // The caret blinks every 530 ms (Qt counts a whole on-off cycle).
     QApplication::setCursorFlashTime(1060);
 }
@@ -60,6 +68,12 @@ QFont layoutFont(Face face, int pixels, bool bold, bool italic, bool underline)
     font.setItalic(italic);
     font.setUnderline(underline);
     font.setStyleHint(face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
+    return font;
+}
+
+QFont unshapedFont(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -22,6 +22,12 @@ QString faceFamily(Face face);
 // A font asking for characters `pixels` high, as the layout gives heights.
 QFont layoutFont(Face face, int pixels, bool bold = false, bool italic = false, bool underline = false);
 
+// The font for texts in which the face kerns no pair and joins no letters:
+// the window's own captions. It puts the same glyphs at the same places
+// without running the text shaper, which costs a shaping plan and a copy of
+// the face's layout tables per font at start-up.
+QFont unshapedFont(QFont font);
+
 // The body table's and the settings file's 8-bit texts, byte for byte.
 inline QString latin1Text(std::string_view text)
 {

@@ -68,7 +68,7 @@ void MainWindow::buildLayout()
 
     title_ = new GradientLabel(QStringLiteral("Plenora"), frame_);
     title_->setObjectName(QStringLiteral("title"));
-    title_->setFont(layoutFont(Face::Arial, 37));
+    title_->setFont(unshapedFont(layoutFont(Face::Arial, 37)));
     title_->setGeometry(QRect(QPoint(4, 337), title_->sizeHint()));
 
     buildBottomBar();
@@ -145,7 +145,7 @@ void MainWindow::buildBottomBar()
 
     instructions_ = new QLabel(bottomBar_);
     instructions_->setObjectName(QStringLiteral("instructions"));
-    instructions_->setFont(layoutFont(Face::MsSansSerif, 13));
+    instructions_->setFont(unshapedFont(layoutFont(Face::MsSansSerif, 13)));
     instructions_->setText(QStringLiteral("Change the weight in any solar system object's weight control \n"
                                           "to calculate what that weight would be on the other objects."));
     instructions_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -167,7 +167,7 @@ void MainWindow::buildBottomBar()
 
     exitButton_ = new PushButton(QStringLiteral("Exit"), bottomBar_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
-    exitButton_->setFont(layoutFont(Face::MsSansSerif, 13));
+    exitButton_->setFont(unshapedFont(layoutFont(Face::MsSansSerif, 13)));
     exitButton_->setGeometry(442, 8, 56, 37);
     onClicked(exitButton_, this, [this] { close(); });
 }

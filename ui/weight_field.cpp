@@ -66,7 +66,8 @@ private:
 
 } // namespace
 
-WeightField::WeightField(QWidget *parent) : QLineEdit(parent), button_(new DiagonalSpinButton(this))
+// Made showing 0.0: a text set later would be laid out once more.
+WeightField::WeightField(QWidget *parent) : QLineEdit(formatted(0), parent), button_(new DiagonalSpinButton(this))
 {
     installAccessibleFactory<WeightField, WeightFieldAccessible>();
     // The field draws its own flat one-pixel border.
@@ -74,7 +75,11 @@ WeightField::WeightField(QWidget *parent) : QLineEdit(parent), button_(new Diago
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The edit would cut a text at 32,767 characters; a weight's has no limit.
     setMaxLength(std::numeric_limits<int>::max());
-    setFont(layoutFont(Face::MsSansSerif, 11, true));
+    // The face kerns some pairs of digits ("11"), so the field's texts are
+    // shaped; but not its first, 0.0, which the shaper would leave as it is:
+    // start-up need not load the shaper for it. The first change of the
+    // text brings the shaper in.
+    setFont(unshapedFont(layoutFont(Face::MsSansSerif, 11, true)));
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, Qt::white);
@@ -87,9 +92,10 @@ WeightField::WeightField(QWidget *parent) : QLineEdit(parent), button_(new Diago
     });
     button_->setStepHandler([this](int direction) { step(direction); });
 
-    showValue(0);
     // User edits reach the handler through Qt, so they pass the boundary.
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (font().styleStrategy() & QFont::PreferNoShaping)
+            setFont(layoutFont(Face::MsSansSerif, 11, true));
         if (!settingText_)
             guarded([this] { raiseChange(); });
     });

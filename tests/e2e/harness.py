@@ -406,6 +406,11 @@ class Program:
     def showing(self, obj):
         return "showing" in self.states(obj)
 
+    def shown(self, name):
+        """Whether an object with this accessible name shows now; the panels'
+        controls exist only once the panel has first been shown."""
+        return any(o.name == name and self.showing(o) for o in self.walk())
+
     def focused(self):
         """The name of the control that holds the keyboard focus, or None.
         Containers of the focused control report focus too; only a control

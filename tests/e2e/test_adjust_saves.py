@@ -19,11 +19,11 @@ EXPECTED_FILE = (b"[RelativeWeights]\n"
 
 def scenario(desktop, program):
     app = desktop.launch(program)
-    ok = app.button("OK")
-    harness.expect(not app.showing(ok), "the adjust panel is hidden at start")
+    harness.expect(not app.shown("OK"), "the adjust panel is hidden at start")
 
     app.click(414, 400)  # "Adjust"
     app.wait_focus("Sun relative weight")
+    ok = app.button("OK")
     harness.expect_equal(app.text("Sun relative weight"), "27.072", "the Sun's relative weight at start")
     # The caret starts before the first character with nothing selected.
     app.key("Home")

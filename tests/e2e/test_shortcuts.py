@@ -9,14 +9,13 @@ import harness
 
 def scenario(desktop, program):
     app = desktop.launch(program)
-    ok = app.button("OK")
-    freeware = app.find("Freeware")
-    harness.expect(not app.showing(ok), "the adjust panel is hidden at start")
+    harness.expect(not app.shown("OK"), "the adjust panel is hidden at start")
 
     app.click(140, 92)  # the Moon field's left end, which the adjust panel leaves uncovered
     app.wait_focus("Moon weight")
     app.key("ctrl+comma")
-    harness.wait_until(lambda: app.showing(ok), "Ctrl+, to show the adjust panel")
+    harness.wait_until(lambda: app.shown("OK"), "Ctrl+, to show the adjust panel")
+    ok = app.button("OK")
     app.wait_focus("Sun relative weight")
     harness.expect_equal(app.text("Moon weight"), "0.0", "the Moon's text after Ctrl+,")
 
@@ -29,7 +28,8 @@ def scenario(desktop, program):
     harness.expect_equal(app.text("Moon weight"), "0.0", "the Moon's text after Alt+R")
 
     app.key("F1")
-    harness.wait_until(lambda: app.showing(freeware), "F1 to show the about panel")
+    harness.wait_until(lambda: app.shown("Freeware"), "F1 to show the about panel")
+    freeware = app.find("Freeware")
     app.key("F1")
     harness.wait_until(lambda: not app.showing(freeware), "F1 again to hide the about panel")
     harness.expect(app.showing(ok), "the adjust panel still shows: only OK closes it")

@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace plenora;
 using plenora::testing::MainWindowTest;
@@ -104,6 +106,62 @@ TEST_F(MainWindowTest, NamedFacesResolveToMetricCompatibleOnes)
     EXPECT_EQ(QFontInfo(ui(f).instructions()->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(QFontInfo(ui(f).title()->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(ui(f).title()->font().pixelSize(), 37);
+}
+
+// Each glyph and where it lies, for a text on one line.
+QList<std::pair<quint32, QPointF>> glyphPlaces(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<std::pair<quint32, QPointF>> places;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+            places.append({run.glyphIndexes().at(i), run.positions().at(i)});
+    return places;
+}
+
+// The window's own captions, and the weight fields' first text, are laid out
+// without the text shaper: only right while the face kerns none of their
+// pairs. The weight fields' later numbers are shaped, as the face kerns "11",
+// and so are the panels' captions ("Ve").
+TEST_F(MainWindowTest, UnshapedTextsLieWhereTheShaperWouldPutThem)
+{
+    MainWindow &f = makeWindow();
+    const struct {
+        const char *name;
+        QWidget *widget;
+        QStringList texts;
+        bool unshaped;
+    } cases[] = {
+        {"title", ui(f).title(), {"Plenora"}, true},
+        {"instructions", ui(f).instructions(), ui(f).instructions()->text().split(u'\n'), true},
+        {"Exit", ui(f).exitButton(), {"Exit"}, true},
+        {"Adjust and About", ui(f).adjustButton(), {"Adjust", "About"}, true},
+        {"weight field at start", ui(f).weightField(1), {"0.0"}, true},
+        {"adjust panel", ui(f).adjustPanel(), {"Venus:"}, false},
+    };
+    for (const auto &c : cases) {
+        const QFont font = c.widget->font();
+        EXPECT_EQ(bool(font.styleStrategy() & QFont::PreferNoShaping), c.unshaped) << c.name;
+        QFont shaped = font;
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        for (const QString &text : c.texts)
+            EXPECT_EQ(glyphPlaces(font, text), glyphPlaces(shaped, text)) << c.name << ": " << text.toStdString();
+    }
+    // Any other text, typed or set, is shaped.
+    for (const bool typed : {false, true}) {
+        MainWindow &g = makeWindow();
+        WeightField *field = ui(g).weightField(2);
+        if (typed)
+            QTest::keyClicks(field, QStringLiteral("1"));
+        else
+            field->setValue(11);
+        EXPECT_FALSE(field->font().styleStrategy() & QFont::PreferNoShaping) << (typed ? "typed" : "set");
+        EXPECT_TRUE(field->font().bold());
+        EXPECT_EQ(field->font().pixelSize(), 11);
+    }
 }
 
 TEST_F(MainWindowTest, TabCyclesTheBodiesAndExitBothWays)
