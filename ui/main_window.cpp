@@ -258,6 +258,23 @@ void MainWindow::quitOnClose()
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        // Built just after the first drawing, not when first shown: a screen
+        // reader hears a panel that already exists when it appears. The
+        // timer's millisecond lets the whole first paint and its flush go first.
+        QTimer::singleShot(1, this, [this] {
+            guarded([this] {
+                adjustPanel();
+                aboutPanel();
+            });
+        });
+    }
+    return QWidget::event(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     guarded([this] { quitOnClose(); });

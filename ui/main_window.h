@@ -54,6 +54,7 @@ public:
     static QPoint centredPosition(QSize screen, QSize window);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -74,7 +75,8 @@ private:
 
     WeightField *weightField(int tag) const { return weightFields_.at(indexOf(tag)); }
 
-    // The panels are built when first used: start-up draws neither.
+    // The panels are built once the window has first been drawn, or when
+    // first used if that comes sooner: start-up draws neither.
     AdjustPanel *adjustPanel();
     AboutPanel *aboutPanel();
 
@@ -90,6 +92,7 @@ private:
     std::optional<RelativeWeightTexts> startupWeights_;
     Propagation propagation_;
     bool shown_ = false;
+    bool painted_ = false;
 
     BevelPanel *frame_ = nullptr;
     PictureView *picture_ = nullptr;
