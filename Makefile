@@ -60,11 +60,14 @@ test: deps-test
 # Debian's source once, into a cache outside the clone (scripts/build-qt-windows.sh).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_TESTS ?= OFF
-windows: deps-windows
+windows: deps-windows deps-run
+	cmake -S . -B build-host -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=OFF
+	cmake --build build-host -j $(JOBS) --target embed_pictures
 	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows.sh | tail -n1) && \
 	jpeg=$$(JOBS=$(JOBS) scripts/build-jpeg-windows.sh | tail -n1) && \
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 		-DJPEG_INCLUDE_DIR=$$jpeg/include -DJPEG_LIBRARY=$$jpeg/lib/libjpeg.a \
+		-DPLENORA_EMBED_PICTURES=$(abspath build-host)/ui/embed_pictures \
 		-DPLENORA_TESTS=$(WINDOWS_TESTS) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	rm -f $(WINDOWS_BUILD)/packages/*.zip $(WINDOWS_BUILD)/packages/*.exe
@@ -110,4 +113,4 @@ style: deps-test
 	scripts/check-style.sh
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz build-tools build-tidy $(WINDOWS_BUILD)
+	rm -rf $(BUILD) build-host build-bench build-asan build-fuzz build-tools build-tidy $(WINDOWS_BUILD)

@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, UnshapedTextsLieWhereTheShaperWouldPutThem)
         if (typed)
             QTest::keyClicks(field, QStringLiteral("1"));
         else
-            field->setValue(11);
+            field->showValue(11);
         EXPECT_FALSE(field->font().styleStrategy() & QFont::PreferNoShaping) << (typed ? "typed" : "set");
         EXPECT_TRUE(field->font().bold());
         EXPECT_EQ(field->font().pixelSize(), 11);
