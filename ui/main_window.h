@@ -9,8 +9,8 @@
 // Every entry from Qt runs through the exception boundary (boundary.h).
 #pragma once
 
-#include "bodies.h"
 #include "adjust_panel.h"
+#include "bodies.h"
 #include "propagation.h"
 #include "settings_file.h"
 
