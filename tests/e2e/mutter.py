@@ -17,6 +17,7 @@ import re
 import subprocess
 
 import harness
+from wayland import WaylandProgram
 
 MONITOR = (1024, 768)
 
@@ -64,26 +65,11 @@ class MutterDesktop(harness.Desktop):
         return result.returncode, result.stdout
 
 
-class MutterProgram(harness.Program):
-    @staticmethod
-    def _environment(desktop):
-        env = dict(desktop.env)
-        env.pop("QT_QPA_PLATFORM", None)
-        env.update({"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-        return env
-
+class MutterProgram(WaylandProgram):
     def __init__(self, desktop, program, settings):
         super().__init__(desktop, program, settings)
         # Mapped, placed and given the focus by mutter.
         harness.wait_until(lambda: "active" in self.states(self.main_window), "the window active")
-
-    def _find_window(self):
-        # Its window shows on the accessibility bus; where, mutter decides.
-        self._expect_running()
-        return True
-
-    def position(self):
-        return 0, 0
 
 
 def main(scenario):

@@ -18,6 +18,7 @@ import subprocess
 
 import harness
 from virtual_pointer import VirtualPointer
+from wayland import WaylandProgram
 
 
 def _app_id():
@@ -112,14 +113,7 @@ class SwayDesktop(harness.Desktop):
         raise harness.Failure("sway's windows are Wayland windows: no xdotool")
 
 
-class SwayProgram(harness.Program):
-    @staticmethod
-    def _environment(desktop):
-        env = dict(desktop.env)
-        env.pop("QT_QPA_PLATFORM", None)
-        env.update({"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-        return env
-
+class SwayProgram(WaylandProgram):
     def node(self):
         """The program's window in sway's tree, or None."""
         stack = [self.desktop.tree()]
