@@ -1,6 +1,7 @@
 #include "about_panel.h"
 
 #include "accessible_factory.h"
+#include "boundary.h"
 #include "clickable_label.h"
 #include "link_label.h"
 #include "look.h"
@@ -39,7 +40,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     picture_->setObjectName(QStringLiteral("aboutPicture"));
     picture_->setAccessibleName(QStringLiteral("About Plenora"));
     picture_->setGeometry(0, 1, 305, 221);
-    picture_->setClickHandler([this] { hide(); });
+    connect(picture_, &PictureView::clicked, this, &QWidget::hide);
 
     auto place = [](ClickableLabel *label, const QString &name, const QFont &font, QPoint at) {
         label->setObjectName(name);
@@ -50,7 +51,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
 
     freeware_ = new ShadowLabel(QStringLiteral("Freeware"), this);
     place(freeware_, QStringLiteral("freeware"), layoutFont(Face::MsSansSerif, 24), {114, 169});
-    freeware_->setClickHandler([this] { hide(); });
+    connect(freeware_, &ClickableLabel::clicked, this, &QWidget::hide);
 
     // These two lie below the panel's bottom edge, so no one sees or clicks
     // them; they stay because a screen reader still reads them: the credit
@@ -60,7 +61,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
           {80, 253});
     referenceLink_->setTransparent(false);
     referenceLink_->setFontColor(LinkBlue);
-    referenceLink_->setClickHandler([this] { openReferencePage(); });
+    connectGuarded(referenceLink_, &ClickableLabel::clicked, this, [this] { openReferencePage(); });
 
     credits_ = new ClickableLabel(QStringLiteral("Image and Relative Weights courtesy of NASA"), this);
     place(credits_, QStringLiteral("credits"), font(), {3, 220});
@@ -71,7 +72,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     makerLink_->setFontColor(LinkBlue);
     makerLink_->setCursor(Qt::PointingHandCursor);
     makerLink_->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));
-    makerLink_->setClickHandler([this] { openHomePage(); });
+    connectGuarded(makerLink_, &ClickableLabel::clicked, this, [this] { openHomePage(); });
 
     // These two take their clicks and do nothing, so the panel stays shown.
     studio_ = new ClickableLabel(QStringLiteral("Software Studio"), this);
@@ -92,7 +93,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
 
     // The picture and the labels' fonts are loaded when the panel is first
     // shown: start-up does not wait for faces that only the credits use.
-    setFirstShowHandler([this] { loadPicture(); });
+    connect(this, &BevelPanel::firstShowing, this, &AboutPanel::loadPicture);
 }
 
 void AboutPanel::loadPicture()

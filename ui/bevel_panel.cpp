@@ -1,7 +1,5 @@
 #include "bevel_panel.h"
 
-#include "boundary.h"
-
 #include <QPainter>
 
 namespace plenora {
@@ -34,18 +32,12 @@ void BevelPanel::setFaceColor(const QColor &color)
     update();
 }
 
-int BevelPanel::borderWidth() const
-{
-    return (outer_ != Bevel::None) + (inner_ != Bevel::None);
-}
-
 void BevelPanel::showEvent(QShowEvent *)
 {
-    if (!firstShow_)
+    if (shownBefore_)
         return;
-    const auto once = std::move(firstShow_);
-    firstShow_ = nullptr;
-    guarded(once);
+    shownBefore_ = true;
+    emit firstShowing();
 }
 
 void BevelPanel::paintEvent(QPaintEvent *)

@@ -5,9 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
-#include <utility>
-
 namespace plenora {
 
 class BevelPanel : public QWidget {
@@ -21,12 +18,11 @@ public:
     void setBevels(Bevel outer, Bevel inner);
     void setFaceRole(QPalette::ColorRole role);
     void setFaceColor(const QColor &color);
-    // Width of the bevels, where children begin.
-    int borderWidth() const;
 
-    // Runs once, just before the panel is first shown: work that start-up
-    // need not wait for.
-    void setFirstShowHandler(std::function<void()> handler) { firstShow_ = std::move(handler); }
+signals:
+    // Once, just before the panel is first shown: work that start-up need
+    // not wait for.
+    void firstShowing();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,7 +31,7 @@ protected:
 private:
     Bevel outer_ = Bevel::Raised;
     Bevel inner_ = Bevel::None;
-    std::function<void()> firstShow_;
+    bool shownBefore_ = false;
 };
 
 } // namespace plenora

@@ -1,6 +1,12 @@
-// The one exception boundary. Every place where Qt calls our code runs its
-// body through guarded(), so no exception unwinds through a Qt frame; what it
-// catches goes to the default error report and the event loop goes on.
+// The one exception boundary, so no exception unwinds through a Qt frame;
+// what it catches goes to the default error report and the event loop goes on.
+//
+// The rule: a slot, an event override or a timer runs its body through
+// guarded() when it can reach code that throws: the model (a pass, a save),
+// the platform layer, or a handler that does. Connect such slots with
+// connectGuarded() (onClicked() for buttons), so the rule is kept where the
+// connection is made. Painting, laying out and plain Qt calls throw nothing
+// of ours and run bare.
 #pragma once
 
 #include <QAbstractButton>
@@ -10,6 +16,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 class QMessageBox;
 class QWidget;
@@ -50,11 +58,26 @@ void guarded(F &&body) noexcept
     }
 }
 
+// Connects a signal to a slot that runs through the boundary. The slot takes
+// the signal's arguments, or none.
+template <class Sender, class Signal, class Slot>
+QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, const QObject *context, Slot slot)
+{
+    return QObject::connect(sender, signal, context, [slot](auto... args) {
+        guarded([&] {
+            if constexpr (std::is_invocable_v<const Slot &, decltype(args)...>)
+                slot(args...);
+            else
+                slot();
+        });
+    });
+}
+
 // Runs the handler through the exception boundary at every click.
 template <class F>
 void onClicked(QAbstractButton *button, QObject *context, F handler)
 {
-    QObject::connect(button, &QAbstractButton::clicked, context, [handler] { guarded(handler); });
+    connectGuarded(button, &QAbstractButton::clicked, context, std::move(handler));
 }
 
 } // namespace plenora

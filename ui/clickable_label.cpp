@@ -1,7 +1,5 @@
 #include "clickable_label.h"
 
-#include "boundary.h"
-
 #include <QMouseEvent>
 
 namespace plenora {
@@ -50,7 +48,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = clickPending_ && rect().contains(event->position().toPoint());
     clickPending_ = false;
     if (click)
-        guarded([this] { activate(); });
+        activate();
 }
 
 } // namespace plenora

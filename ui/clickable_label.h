@@ -2,14 +2,13 @@
 
 #include <QLabel>
 
-#include <functional>
-#include <utility>
+#include <QMetaMethod>
 
 namespace plenora {
 
 // A caption that takes the mouse over its whole rectangle, transparent or not:
-// a left press and release on it is a click. Without a click handler the click does
-// nothing, and it still reaches nothing beneath.
+// a left press and release on it is a click. With nothing connected to clicked()
+// the click does nothing, and it still reaches nothing beneath.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
@@ -22,14 +21,13 @@ public:
     bool isTransparent() const { return !autoFillBackground(); }
     void setFontColor(const QColor &color);
 
-    void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
-    bool hasClickHandler() const { return bool(click_); }
+    // Whether a click does anything: something is connected to clicked().
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickableLabel::clicked)); }
     // Does what a click does.
-    void activate() const
-    {
-        if (click_)
-            click_();
-    }
+    void activate() { emit clicked(); }
+
+signals:
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -38,7 +36,6 @@ protected:
 
 private:
     bool clickPending_ = false;
-    std::function<void()> click_;
 };
 
 } // namespace plenora

@@ -220,8 +220,7 @@ void DiagonalSpinButton::mousePressEvent(QMouseEvent *event)
         const Half half = halfAt(event->position());
         if (half == Half::None)
             return;
-        if (press_)
-            press_();
+        emit pressed();
         held_ = half;
         overHeld_ = true;
         update();

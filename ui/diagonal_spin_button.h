@@ -40,11 +40,14 @@ public:
     // focus: what screen readers invoke. Errors go to the report.
     void stepOnce(Half half);
 
-    // Called at the press before the first step, to take the focus.
-    void setPressHandler(std::function<void()> handler) { press_ = std::move(handler); }
     // One step: +1 up, -1 down. Whatever it throws stops the repetition and
-    // goes to the error report.
+    // goes to the error report: a direct call, not a signal, so that the
+    // button sees the failure and stops before the report opens.
     void setStepHandler(std::function<void(int direction)> handler) { step_ = std::move(handler); }
+
+signals:
+    // At a press on a half, before its first step.
+    void pressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -61,7 +64,6 @@ private:
     QTimer *repeat_ = nullptr;
     Half held_ = Half::None;
     bool overHeld_ = false;
-    std::function<void()> press_;
     std::function<void(int direction)> step_;
 };
 

@@ -34,7 +34,7 @@ public:
     // Press is the action every platform's bridge knows as "invoke".
     QStringList actionNames() const override
     {
-        return label()->hasClickHandler() ? QStringList{pressAction()} : QStringList{};
+        return label()->isClickable() ? QStringList{pressAction()} : QStringList{};
     }
 
     void doAction(const QString &action) override
@@ -46,7 +46,7 @@ public:
         // the event loop once it has returned.
         LinkLabel *link = label();
         QMetaObject::invokeMethod(
-            link, [link] { guarded([link] { link->activate(); }); }, Qt::QueuedConnection);
+            link, [link] { link->activate(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -74,7 +74,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         if (plain && !event->isAutoRepeat()) {
             event->accept();
-            guarded([this] { activate(); });
+            activate();
             return;
         }
         break;

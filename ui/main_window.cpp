@@ -61,10 +61,12 @@ void MainWindow::buildLayout()
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setGeometry(1, 1, 505, 382);
     drag_ = std::make_unique<WindowDrag>(this, picture_);
-    picture_->setPressHandler([this](Qt::MouseButton button, QPoint at) { drag_->begin(button, at); });
-    picture_->setMoveHandler([this](QPoint at) { drag_->follow(at); });
-    picture_->setReleaseHandler([this](Qt::MouseButton button, QPoint at) { drag_->end(button, at); });
-    picture_->setCaptureLostHandler([this] { drag_->cancel(); });
+    connectGuarded(picture_, &PictureView::pressed, this,
+                   [this](Qt::MouseButton button, QPoint at) { drag_->begin(button, at); });
+    connectGuarded(picture_, &PictureView::moved, this, [this](QPoint at) { drag_->follow(at); });
+    connectGuarded(picture_, &PictureView::released, this,
+                   [this](Qt::MouseButton button, QPoint at) { drag_->end(button, at); });
+    connectGuarded(picture_, &PictureView::captureLost, this, [this] { drag_->cancel(); });
     loadPicture();
 
     title_ = new GradientLabel(QStringLiteral("Plenora"), frame_);

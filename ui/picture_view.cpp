@@ -36,10 +36,7 @@ bool PictureView::event(QEvent *event)
 {
     if (event->type() == cancelModeEventType()) {
         clickPending_ = false;
-        guarded([this] {
-            if (captureLost_)
-                captureLost_();
-        });
+        emit captureLost();
         return true;
     }
     return QWidget::event(event);
@@ -61,10 +58,7 @@ void PictureView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     clickPending_ = event->button() == Qt::LeftButton;
-    guarded([&] {
-        if (press_)
-            press_(event->button(), at);
-    });
+    emit pressed(event->button(), at);
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -75,11 +69,7 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    guarded([&] {
-        if (move_)
-            move_(at);
-    });
+    emit moved(event->position().toPoint());
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent *event)
@@ -88,12 +78,9 @@ void PictureView::mouseReleaseEvent(QMouseEvent *event)
     const bool click = clickPending_ && event->button() == Qt::LeftButton && rect().contains(at);
     if (event->button() == Qt::LeftButton)
         clickPending_ = false;
-    guarded([&] {
-        if (release_)
-            release_(event->button(), at);
-        if (click && click_)
-            click_();
-    });
+    emit released(event->button(), at);
+    if (click)
+        emit clicked();
 }
 
 } // namespace plenora

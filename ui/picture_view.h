@@ -4,9 +4,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-#include <utility>
-
 namespace plenora {
 
 // How many pixels the pictures are drawn with to each of theirs: 2 where any
@@ -27,16 +24,16 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return picture_; }
 
-    // Mouse events in the picture's coordinates; a click is a left press and
-    // release on the picture.
-    using ButtonHandler = std::function<void(Qt::MouseButton, QPoint at)>;
-    void setPressHandler(ButtonHandler handler) { press_ = std::move(handler); }
-    void setMoveHandler(std::function<void(QPoint at)> handler) { move_ = std::move(handler); }
-    void setReleaseHandler(ButtonHandler handler) { release_ = std::move(handler); }
-    void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
+signals:
+    // Mouse events in the picture's coordinates.
+    void pressed(Qt::MouseButton button, QPoint at);
+    void moved(QPoint at);
+    void released(Qt::MouseButton button, QPoint at);
+    // A left press and release on the picture, after the release.
+    void clicked();
     // The mouse capture is taken away (an error report opens) while this
     // picture holds it.
-    void setCaptureLostHandler(std::function<void()> handler) { captureLost_ = std::move(handler); }
+    void captureLost();
 
 protected:
     bool event(QEvent *event) override;
@@ -49,11 +46,6 @@ protected:
 private:
     QImage picture_;
     bool clickPending_ = false;
-    ButtonHandler press_;
-    std::function<void(QPoint at)> move_;
-    ButtonHandler release_;
-    std::function<void()> click_;
-    std::function<void()> captureLost_;
 };
 
 } // namespace plenora

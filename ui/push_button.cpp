@@ -25,7 +25,7 @@ void PushButton::keyPressEvent(QKeyEvent *event)
 void PushButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    guarded([this] { drawButtonBevels(this); });
+    drawButtonBevels(this);
 }
 
 } // namespace plenora

@@ -249,24 +249,22 @@ void RelativeWeightEdit::contextMenuEvent(QContextMenuEvent *event)
 void RelativeWeightEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    guarded([&] {
-        QPainter p(this);
-        // A single lowered line: shadow above and left, highlight below and right.
-        const QRect r = rect();
-        drawBevel(p, r, Bevel::Lowered, palette());
+    QPainter p(this);
+    // A single lowered line: shadow above and left, highlight below and right.
+    const QRect r = rect();
+    drawBevel(p, r, Bevel::Lowered, palette());
 
-        // Overwriting: the character that the next key replaces is shown inverted.
-        const int pos = cursorPosition();
-        if (overwrite_ && hasFocus() && !hasSelectedText() && pos < text().size()) {
-            const QFontMetrics metrics = fontMetrics();
-            const QRect caret = cursorRect();
-            const QRect cell(caret.center().x(), caret.center().y() - metrics.height() / 2,
-                             metrics.horizontalAdvance(text().at(pos)), metrics.height());
-            p.setClipRect(r.adjusted(1, 1, -1, -1));
-            p.setCompositionMode(QPainter::CompositionMode_Difference);
-            p.fillRect(cell, Qt::white);
-        }
-    });
+    // Overwriting: the character that the next key replaces is shown inverted.
+    const int pos = cursorPosition();
+    if (overwrite_ && hasFocus() && !hasSelectedText() && pos < text().size()) {
+        const QFontMetrics metrics = fontMetrics();
+        const QRect caret = cursorRect();
+        const QRect cell(caret.center().x(), caret.center().y() - metrics.height() / 2,
+                         metrics.horizontalAdvance(text().at(pos)), metrics.height());
+        p.setClipRect(r.adjusted(1, 1, -1, -1));
+        p.setCompositionMode(QPainter::CompositionMode_Difference);
+        p.fillRect(cell, Qt::white);
+    }
 }
 
 } // namespace plenora

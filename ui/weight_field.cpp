@@ -86,7 +86,7 @@ WeightField::WeightField(QWidget *parent) : QLineEdit(formatted(0), parent), but
     pal.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(pal);
 
-    button_->setPressHandler([this] {
+    connect(button_, &DiagonalSpinButton::pressed, this, [this] {
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
     });
@@ -263,22 +263,18 @@ void WeightField::focusOutEvent(QFocusEvent *event)
 
 void WeightField::paintEvent(QPaintEvent *event)
 {
-    guarded([this, event] {
-        QLineEdit::paintEvent(event);
-        QPainter p(this);
-        drawBorder(p, rect(), palette().color(QPalette::Dark));
-    });
+    QLineEdit::paintEvent(event);
+    QPainter p(this);
+    drawBorder(p, rect(), palette().color(QPalette::Dark));
 }
 
 void WeightField::resizeEvent(QResizeEvent *event)
 {
-    guarded([this, event] {
-        QLineEdit::resizeEvent(event);
-        // A square filling the height inside the border; the text ends just left of it.
-        const int side = std::max(0, height() - 2);
-        button_->setGeometry(width() - 1 - side, 1, side, side);
-        setTextMargins(1, 1, 1 + side, 1);
-    });
+    QLineEdit::resizeEvent(event);
+    // A square filling the height inside the border; the text ends just left of it.
+    const int side = std::max(0, height() - 2);
+    button_->setGeometry(width() - 1 - side, 1, side, side);
+    setTextMargins(1, 1, 1 + side, 1);
 }
 
 } // namespace plenora
