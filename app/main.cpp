@@ -61,6 +61,6 @@ int main(int, char *argv[])
 #endif
     window.openSettings();
     window.showFirst();
-    QApplication::exec();
-    return 0;
+    // 0 once the quit request that closing the window posts is taken.
+    return QApplication::exec();
 }

@@ -81,9 +81,9 @@ BENCHMARK(BM_ModelPass);
 
 void BM_WindowPass(benchmark::State &state)
 {
-    MainWindow form(folder->filePath(QStringLiteral("Plenora.ini")));
-    form.openSettings();
-    auto *moon = form.findChild<WeightField *>(QStringLiteral("moon"));
+    MainWindow window(folder->filePath(QStringLiteral("Plenora.ini")));
+    window.openSettings();
+    auto *moon = window.findChild<WeightField *>(QStringLiteral("moon"));
     int weight = 100;
     for (auto _ : state)
         moon->setText(QString::number(weight++));
@@ -94,11 +94,11 @@ BENCHMARK(BM_WindowPass);
 // repainted: the key event, the pass, and the paint of what it changed.
 void BM_KeystrokeToScreen(benchmark::State &state)
 {
-    MainWindow form(folder->filePath(QStringLiteral("Plenora.ini")));
-    form.openSettings();
-    form.showFirst();
+    MainWindow window(folder->filePath(QStringLiteral("Plenora.ini")));
+    window.openSettings();
+    window.showFirst();
     QApplication::processEvents();
-    auto *moon = form.findChild<WeightField *>(QStringLiteral("moon"));
+    auto *moon = window.findChild<WeightField *>(QStringLiteral("moon"));
     moon->setFocus();
     moon->setText(QStringLiteral("100"));
     QApplication::processEvents();

@@ -1,4 +1,4 @@
-// Decimal text <-> 80-bit numbers, by the rules the weight fields and the
+// Decimal text <-> long double (64 significant bits on x86-64), by the rules the weight fields and the
 // relative weights share. The separator is passed in: the model knows no locale.
 #pragma once
 

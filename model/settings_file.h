@@ -1,6 +1,7 @@
-// The private-profile (INI) settings file. Every read and every write goes to
-// the file, so another writer's change is seen at once; what a read found is
-// kept only to answer the next reads while the file is unchanged (a stat).
+// The INI settings file (sections of key=value lines). Every read and every
+// write goes to the file, so another writer's change is seen at once; what a
+// read found is kept only to answer the next reads while the file is
+// unchanged (a stat).
 #pragma once
 
 #include "file_platform.h"

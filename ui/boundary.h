@@ -25,7 +25,10 @@ class QWidget;
 namespace plenora {
 
 // The report's text: the message, with a period appended when its last
-// character's code lies above '.'.
+// character's code lies above '.'. Our messages are sentences written without
+// their final period; one that already ends in punctuation of lower code
+// ('.', '!', ')', a quote, a blank) is left as it is, so a settings value
+// quoted at the end of a message is shown exactly.
 QString errorReportText(const QString &message);
 
 // The report's box, not yet shown: the text as plain text, never markup; the

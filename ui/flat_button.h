@@ -1,13 +1,14 @@
-// A raised button that takes no focus.
+// A push button that takes no focus.
 #pragma once
 
 #include "push_button.h"
 
 namespace plenora {
 
-// A raised button that takes no focus, as the bottom bar's and the adjust
-// panel's small buttons are. Without the focus no key reaches it: it is a
-// push button clicked by the mouse (or its shortcut) alone.
+// A push button that takes no focus: the bottom bar's Adjust and About, the
+// adjust panel's reset. It looks raised like every PushButton; "flat" is
+// what the keyboard sees of it: no key reaches it, so it is clicked by the
+// mouse (or its shortcut) alone.
 class FlatButton : public PushButton {
     Q_OBJECT
 

@@ -257,7 +257,10 @@ void MainWindow::arm()
 
 void MainWindow::quitOnClose()
 {
-    // Closing the main window ends the program: a quit request is posted.
+    // Closing the main window ends the program, even while another top-level
+    // window (an error report, the drag outline) would keep Qt's own
+    // last-window rule from quitting: a quit request is posted, and the
+    // running handler returns before the loop takes it.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 

@@ -67,8 +67,11 @@ private:
     void orderTabs();
     void loadPicture();
 
-    // The weight fields stay disarmed for a second after the first showing,
-    // so the first values that reach them start no pass.
+    // openSettings() arms the weight fields as its last step. A one-shot
+    // timer, started at the first showing, arms them once more a second
+    // later and stops: normally that changes nothing, but when start-up
+    // failed before its last step (an unreadable settings folder, its error
+    // reported), the fields still come alive.
     void startArmTimer();
     void arm();
     void quitOnClose();

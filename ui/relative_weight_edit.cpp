@@ -30,8 +30,8 @@ bool isDigit(QChar c)
 }
 
 // Whether `c` may go in at `pos` of `rest`, the text with whatever it would
-// replace already taken out. Judging the text that remains, as a masked edit
-// does, lets "." replace a selected ".5" and a digit replace a selected "-".
+// replace already taken out. Judging the text that remains, as a field with an
+// input mask does, lets "." replace a selected ".5" and a digit replace a selected "-".
 bool acceptsTyped(const QString &rest, int pos, QChar c, QChar separator)
 {
     const bool beforeLeadingMinus = pos == 0 && rest.startsWith(Minus);
@@ -193,7 +193,7 @@ void RelativeWeightEdit::keyPressEvent(QKeyEvent *event)
             setOverwriteMode(!overwrite_);
             event->accept();
         } else if (isTyping(event)) {
-            // Refused characters are dropped silently, as a masked edit does.
+            // Refused characters are dropped silently, as a field with an input mask drops them.
             for (QChar c : event->text())
                 typeCharacter(c);
             event->accept();

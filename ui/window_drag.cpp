@@ -48,7 +48,9 @@ void WindowDrag::end(Qt::MouseButton button, QPoint at)
     handle_->releaseMouse();
     if (outline_)
         outline_->erase();
-    // Left, then top, as two moves; the grabbed point lands under the pointer.
+    // Left, then top, as two moves, as the program has always moved it: a
+    // window manager or reader that follows the window sees the same steps.
+    // The grabbed point lands under the pointer.
     window_->move(window_->x() + at.x() - grabbedAt_.x(), window_->y());
     window_->move(window_->x(), window_->y() + at.y() - grabbedAt_.y());
     outline_.reset();

@@ -142,15 +142,15 @@ const RelativeCase relativeCases[] = {
     {"users_own_separator", "0'25", '\'', 0.25L},
 };
 
-class StrToFloat : public testing::TestWithParam<RelativeCase> {};
+class RelativeWeightValueTable : public testing::TestWithParam<RelativeCase> {};
 
-TEST_P(StrToFloat, TakesAPointOrACommaWhateverTheLocale)
+TEST_P(RelativeWeightValueTable, TakesAPointOrACommaWhateverTheLocale)
 {
     const RelativeCase &c = GetParam();
     EXPECT_EQ(relativeWeightValue(c.text, c.separator), c.expected) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StrToFloat, testing::ValuesIn(relativeCases),
+INSTANTIATE_TEST_SUITE_P(Table, RelativeWeightValueTable, testing::ValuesIn(relativeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The weight fields keep the user's separator alone.
@@ -184,9 +184,9 @@ const FailureCase failureCases[] = {
     {"markup", "<b>BIG</b>", '.', "'<b>BIG</b>' is not a valid floating point value"},
 };
 
-class StrToFloatFailure : public testing::TestWithParam<FailureCase> {};
+class RelativeWeightValueFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(StrToFloatFailure, CarriesTheConversionMessage)
+TEST_P(RelativeWeightValueFailure, CarriesTheConversionMessage)
 {
     const FailureCase &c = GetParam();
     try {
@@ -198,7 +198,7 @@ TEST_P(StrToFloatFailure, CarriesTheConversionMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StrToFloatFailure, testing::ValuesIn(failureCases),
+INSTANTIATE_TEST_SUITE_P(Table, RelativeWeightValueFailure, testing::ValuesIn(failureCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

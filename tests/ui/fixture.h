@@ -147,7 +147,7 @@ protected:
     }
     void TearDown() override
     {
-        form.reset();
+        mainWindow.reset();
         recorders.reset();
     }
 
@@ -156,10 +156,10 @@ protected:
     // The same with the settings file elsewhere, as start-up may decide.
     MainWindow &makeWindowAt(const QString &settingsPath, bool open = true)
     {
-        form = std::make_unique<MainWindow>(settingsPath);
+        mainWindow = std::make_unique<MainWindow>(settingsPath);
         if (open)
-            form->openSettings();
-        return *form;
+            mainWindow->openSettings();
+        return *mainWindow;
     }
 
     std::filesystem::path iniPath() const { return dir.filePath(QStringLiteral("Plenora.ini")).toStdString(); }
@@ -174,13 +174,13 @@ protected:
     {
         QStringList out;
         for (int tag = 1; tag <= 11; ++tag)
-            out << ui(*form).weightField(tag)->text();
+            out << ui(*mainWindow).weightField(tag)->text();
         return out;
     }
 
     QTemporaryDir dir;
     std::unique_ptr<Recorders> recorders;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> mainWindow;
 };
 
 } // namespace plenora::testing

@@ -45,14 +45,14 @@ protected:
     {
         QStringList out;
         for (int tag = 1; tag <= 11; ++tag)
-            out << ui(*form).relativeField(tag)->text();
+            out << ui(*mainWindow).relativeField(tag)->text();
         return out;
     }
 
     // The window shown and active, the panel opened with the Adjust button.
     MainWindow &openPanel()
     {
-        MainWindow &f = form ? *form : makeWindow();
+        MainWindow &f = mainWindow ? *mainWindow : makeWindow();
         f.showFirst();
         QApplication::setActiveWindow(&f);
         QTest::mouseClick(ui(f).adjustButton(), Qt::LeftButton);
@@ -106,8 +106,8 @@ TEST_F(AdjustPanelTest, StartUpFillTakesStoredTextsAsTheyAreAndNeverReadsEarth)
     expected[7] = "abc";
     EXPECT_EQ(relativeTexts(), expected);
     for (int tag = 1; tag <= 11; ++tag) {
-        EXPECT_EQ(ui(*form).relativeField(tag)->cursorPosition(), 0) << tag;
-        EXPECT_FALSE(ui(*form).relativeField(tag)->hasSelectedText()) << tag;
+        EXPECT_EQ(ui(*mainWindow).relativeField(tag)->cursorPosition(), 0) << tag;
+        EXPECT_FALSE(ui(*mainWindow).relativeField(tag)->hasSelectedText()) << tag;
     }
 }
 
@@ -385,12 +385,12 @@ TEST_F(AdjustPanelTest, ResetPutsTheDefaultsBackAndOnlyOkSavesThem)
     EXPECT_EQ(relativeTexts(), Defaults);
     EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(3));
     EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
-    form.reset();
+    mainWindow.reset();
     EXPECT_EQ(readIni(), stored) << "closing without OK saves nothing";
 
     openPanel();
-    QTest::mouseClick(ui(*form).resetButton(), Qt::LeftButton);
-    QTest::mouseClick(ui(*form).okButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(*mainWindow).resetButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(*mainWindow).okButton(), Qt::LeftButton);
     // Stored keys are replaced in place, the others added in tag order.
     EXPECT_EQ(readIni(), "[RelativeWeights]\nsun=27.072\nmoon=0.166\nmercury=0.284\nvenus=0.907\nmars=0.38\n"
                          "jupiter=2.34\nsaturn=0.925\nuranus=0.795\nneptune=1.125\npluto=0.041\n");

@@ -96,13 +96,13 @@ protected:
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton, bool soon = false)
     {
         held_ |= button;
-        send(*form, QEvent::MouseButtonPress, button, held_, at, soon);
+        send(*mainWindow, QEvent::MouseButtonPress, button, held_, at, soon);
     }
-    void moveTo(QPoint at) { send(*form, QEvent::MouseMove, Qt::NoButton, held_, at); }
+    void moveTo(QPoint at) { send(*mainWindow, QEvent::MouseMove, Qt::NoButton, held_, at); }
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton, bool soon = false)
     {
         held_ &= ~Qt::MouseButtons(button);
-        send(*form, QEvent::MouseButtonRelease, button, held_, at, soon);
+        send(*mainWindow, QEvent::MouseButtonRelease, button, held_, at, soon);
     }
     void click(QPoint at)
     {
@@ -112,7 +112,7 @@ protected:
 
     void TearDown() override
     {
-        if (form && held_ != Qt::NoButton)
+        if (mainWindow && held_ != Qt::NoButton)
             for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
                 if (held_ & b)
                     release({10, 10}, b);

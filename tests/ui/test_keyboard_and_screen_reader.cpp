@@ -29,7 +29,7 @@ protected:
     {
         QStringList out;
         for (int tag = 1; tag <= 11; ++tag)
-            out << ui(*form).relativeField(tag)->text();
+            out << ui(*mainWindow).relativeField(tag)->text();
         return out;
     }
 
@@ -70,7 +70,7 @@ TEST_F(AccessTest, KindsHoldWhenAReaderWatchesTheWindowBeingBuilt)
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->role(), QAccessible::Link);
     EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Kestrova"));
-    form.reset();
+    mainWindow.reset();
     QAccessible::setActive(false);
     QAccessible::installUpdateHandler(previous);
 }

@@ -202,7 +202,7 @@ TEST_F(WindowPixels, PictureStartsAtOneOneAndIsFramedByTheEdge)
 {
     const QImage shot = grabbed();
     ASSERT_EQ(shot.size(), QSize(507, 438));
-    const QImage &picture = ui(*form).picture()->picture();
+    const QImage &picture = ui(*mainWindow).picture()->picture();
     ASSERT_EQ(picture.size(), QSize(500, 400));
     // Corners of the shown picture that no control covers.
     for (QPoint p : {QPoint(0, 0), QPoint(499, 0), QPoint(250, 20), QPoint(499, 381)})
@@ -210,8 +210,8 @@ TEST_F(WindowPixels, PictureStartsAtOneOneAndIsFramedByTheEdge)
     for (int y = 1; y <= 382; ++y)
         for (int x = 501; x <= 505; ++x)
             ASSERT_EQ(shot.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
-    const QRgb dark = ui(*form).frame()->palette().color(QPalette::Dark).rgb();
-    const QRgb light = ui(*form).frame()->palette().color(QPalette::Light).rgb();
+    const QRgb dark = ui(*mainWindow).frame()->palette().color(QPalette::Dark).rgb();
+    const QRgb light = ui(*mainWindow).frame()->palette().color(QPalette::Light).rgb();
     for (int y = 0; y < 438; ++y)
         EXPECT_EQ(shot.pixel(506, y), dark) << y;
     for (int x = 1; x < 507; ++x)
@@ -223,7 +223,7 @@ TEST_F(WindowPixels, PictureStartsAtOneOneAndIsFramedByTheEdge)
 TEST_F(WindowPixels, TitleLettersCarryTheirBandsColour)
 {
     const QImage shot = grabbed();
-    const QRect title = ui(*form).title()->geometry();
+    const QRect title = ui(*mainWindow).title()->geometry();
     const int h = title.height();
     // Every pixel of exactly one band's colour lies in that band's rows, and
     // a top, a middle and a bottom band each show inside the letters.

@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, StartsWithEveryWeightAtZeroAndArmedAfterCreation)
     EXPECT_FALSE(ui(f).propagation().isArmed());
     EXPECT_EQ(ui(f).settings(), nullptr);
     typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
-    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("0.0")) << "no pass before the creation handler ends";
+    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("0.0")) << "no pass before openSettings() ends";
 
     f.openSettings();
     EXPECT_TRUE(ui(f).propagation().isArmed());
