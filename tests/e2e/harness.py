@@ -447,6 +447,12 @@ class Program:
         x0, y0 = self.position()
         return box.x - x0, box.y - y0, box.width, box.height
 
+    def click_on(self, obj, at=(0.5, 0.5)):
+        """A click on an accessible object where a user would aim: its middle,
+        or the given fractions of its width and height."""
+        x, y, width, height = self.extents(obj)
+        self.click(x + int(width * at[0]), y + int(height * at[1]))
+
 
 def rerun_unprivileged(variables):
     """Runs this scenario again as the user nobody, on copies of the scripts,

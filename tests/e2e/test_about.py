@@ -8,12 +8,13 @@ def scenario(desktop, program):
     app = desktop.launch(program)
     harness.expect(not app.shown("Freeware"), "the about panel is hidden at start")
 
-    app.click(414, 418)  # "About"
+    app.click_on(app.button("About"))
     harness.wait_until(lambda: app.shown("Freeware"), "the about panel to show")
     freeware = app.find("Freeware")
     harness.expect_equal(app.focused(), "Exit", "the focus after showing the panel")
 
-    app.click(98 + 60, 85 + 40)  # the photograph on the panel's picture
+    # The photograph, in the upper left part of the panel and its picture.
+    app.click_on(app.find("About Plenora", roles=("notification",)), at=(0.2, 0.2))
     harness.wait_until(lambda: not app.showing(freeware), "the about panel to hide")
 
 

@@ -37,9 +37,9 @@ def reachable(app):
 
 def scenario(desktop, program):
     app = desktop.launch(program)
-    app.click(414, 400)  # "Adjust": its controls are reachable now too
+    app.click_on(app.button("Adjust"))  # its controls are reachable now too
     app.wait_focus("Sun relative weight")
-    app.click(414, 418)  # "About", for the place of the maker's link
+    app.click_on(app.button("About"))  # for the place of the maker's link
     harness.wait_until(lambda: app.showing(app.find("Freeware")), "the about panel to show")
 
     controls = reachable(app)

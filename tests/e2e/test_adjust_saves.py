@@ -21,7 +21,7 @@ def scenario(desktop, program):
     app = desktop.launch(program)
     harness.expect(not app.shown("OK"), "the adjust panel is hidden at start")
 
-    app.click(414, 400)  # "Adjust"
+    app.click_on(app.button("Adjust"))
     app.wait_focus("Sun relative weight")
     ok = app.button("OK")
     harness.expect_equal(app.text("Sun relative weight"), "27.072", "the Sun's relative weight at start")
@@ -32,12 +32,12 @@ def scenario(desktop, program):
     app.wait_text("Sun relative weight", "30")
     harness.expect_equal(app.settings(), None, "the settings file before OK")
 
-    app.click(163 + 55 + 37, 21 + 308 + 12)  # "OK"
+    app.click_on(ok)
     harness.wait_until(lambda: not app.showing(ok), "the adjust panel to close")
     harness.expect_equal(app.settings(), EXPECTED_FILE, "the settings file after OK")
     harness.expect_equal(app.text("Sun weight"), "0.0", "the Sun's weight right after OK")
 
-    app.click(267, 187)  # the Earth field
+    app.click_on(app.field("Earth weight"))
     app.wait_focus("Earth weight")
     app.key("ctrl+a")
     app.type("10")

@@ -31,7 +31,7 @@ def expect_report_and_dismiss(app):
 
 def scenario(desktop, program):
     app = desktop.launch(program, settings=b"[RelativeWeights]\nmars=red\n")
-    app.click(177, 92)  # the Moon field
+    app.click_on(app.field("Moon weight"))
     app.wait_focus("Moon weight")
     app.key("ctrl+a")
     app.type("1")

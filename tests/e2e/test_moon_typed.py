@@ -12,7 +12,7 @@ EXPECTED = {
 
 def scenario(desktop, program):
     app = desktop.launch(program)
-    app.click(177, 92)  # the Moon field
+    app.click_on(app.field("Moon weight"))
     app.wait_focus("Moon weight")
     app.key("ctrl+a")
     app.type("100")

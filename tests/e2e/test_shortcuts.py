@@ -11,7 +11,9 @@ def scenario(desktop, program):
     app = desktop.launch(program)
     harness.expect(not app.shown("OK"), "the adjust panel is hidden at start")
 
-    app.click(140, 92)  # the Moon field's left end, which the adjust panel leaves uncovered
+    # The Moon field's left end, which the adjust panel leaves uncovered.
+    moon = app.field("Moon weight")
+    app.click_on(moon, at=(0.08, 0.5))
     app.wait_focus("Moon weight")
     app.key("ctrl+comma")
     harness.wait_until(lambda: app.shown("OK"), "Ctrl+, to show the adjust panel")
@@ -21,7 +23,7 @@ def scenario(desktop, program):
 
     app.type("9")
     app.wait_text("Sun relative weight", "927.072")
-    app.click(140, 92)
+    app.click_on(moon, at=(0.08, 0.5))
     app.wait_focus("Moon weight")
     app.key("alt+r")
     app.wait_text("Sun relative weight", "27.072")
