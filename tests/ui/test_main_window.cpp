@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -188,7 +189,9 @@ TEST_F(MainWindowTest, SavedValueTakesEffectAtTheNextChangeOnly)
     EXPECT_EQ(ui(f).weightField("sun")->text(), QStringLiteral("1200.0"));
 }
 
-TEST_F(MainWindowTest, ReadsTheFileBesideTheExecutableWhateverTheWorkingFolder)
+// Start-up hands the window a whole path: a working folder elsewhere changes
+// nothing of what a pass reads.
+TEST_F(MainWindowTest, ReadsTheSettingsFileByItsWholePathWhateverTheWorkingFolder)
 {
     writeIni("[relativeweights]\nSUN=2\n");
     const QString cwd = QDir::currentPath();
@@ -212,16 +215,21 @@ TEST_F(MainWindowTest, WeightsBeyondRangeAreReportedAndNeverShownAsGarbage)
     EXPECT_TRUE(ui(f).propagation().isArmed());
 }
 
-TEST_F(MainWindowTest, TimerArmsOnceAndStops)
+// Start-up that stopped before arming (its failure reported) leaves the
+// fields dead only until the timer started at the first showing has ticked,
+// once.
+TEST_F(MainWindowTest, TheFirstShowingArmsTheFieldsEvenWhenStartUpDidNot)
 {
-    MainWindow &f = makeWindow();
-    ui(f).startArmTimer();
-    EXPECT_TRUE(ui(f).armTimer()->isActive());
-    EXPECT_EQ(ui(f).armTimer()->interval(), 1000);
-    ui(f).propagation().setArmed(false);
-    ui(f).arm();
-    EXPECT_TRUE(ui(f).propagation().isArmed());
-    EXPECT_FALSE(ui(f).armTimer()->isActive());
+    MainWindow &f = makeWindow(false);
+    f.showFirst();
+    typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
+    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("0.0"));
+
+    QSignalSpy ticks(ui(f).armTimer(), &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(5000));
+    typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
+    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("602.4"));
+    EXPECT_FALSE(ui(f).armTimer()->isActive()) << "the timer ticks once";
 }
 
 TEST_F(MainWindowTest, CentringIsTruncatedAndNeverNegative)

@@ -36,37 +36,8 @@ fs::path sys(const QString &path)
     return fs::path(QFile::encodeName(path).toStdString());
 }
 
-struct RightsCase {
-    const char *name;
-    FolderRights rights;
-    bool beside;
-};
-
-void PrintTo(const RightsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class Decision : public ::testing::TestWithParam<RightsCase> {};
-
-TEST_P(Decision, FollowsWhatTheFolderAllows)
-{
-    EXPECT_EQ(settingsBesideExecutable(GetParam().rights), GetParam().beside);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Decision,
-    ::testing::Values(RightsCase{"writable_folder_no_file", {false, false, true, false}, true},
-                      RightsCase{"writable_folder_writable_file", {true, true, true, false}, true},
-                      // The user's own file, kept read-only: a save reports it.
-                      RightsCase{"writable_folder_read_only_file", {true, false, true, false}, true},
-                      RightsCase{"read_only_folder_writable_file", {true, true, false, false}, true},
-                      RightsCase{"read_only_folder_read_only_file", {true, false, false, false}, false},
-                      RightsCase{"read_only_folder_no_file", {false, false, false, false}, false},
-                      // Root may write /usr/bin, but a file left there outlives the package.
-                      RightsCase{"package_layout_writable_folder", {false, false, true, true}, false},
-                      RightsCase{"package_layout_writable_file", {true, true, true, true}, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+// The decision is checked on real folders, as the users who meet it see them:
+// writable, read-only for an unprivileged user, and the package's layout.
 
 // An executable's folder laid out for a case: the folder's mode and, when
 // given, the settings file's.
