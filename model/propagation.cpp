@@ -64,9 +64,10 @@ void Propagation::followEarth()
         sourceTag_ = 0;
         armed_ = true;
     }};
-    // The shown, rounded Earth weight, held as a double for the whole pass:
-    // every body follows the one Earth weight the user sees, and the products
-    // are those of a double times an extended relative weight.
+    // Every body follows the Earth weight the user sees (rounded to one
+    // decimal), not the unrounded quotient. It is held as a double, as the
+    // program always has: the products, and so the last shown digit of a
+    // product that lies on a rounding edge, stay the ones users know.
     const long double shown = fields_.value(EarthTag);
     if (std::fabs(shown) > std::numeric_limits<double>::max())
         throw OverflowError();
