@@ -16,8 +16,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <type_traits>
-#include <utility>
 
 class QMessageBox;
 class QWidget;
@@ -61,26 +59,20 @@ void guarded(F &&body) noexcept
     }
 }
 
-// Connects a signal to a slot that runs through the boundary. The slot takes
-// the signal's arguments, or none.
-template <class Sender, class Signal, class Slot>
-QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, const QObject *context, Slot slot)
+// Connects a signal to a slot that runs through the boundary; the slot takes
+// the signal's arguments.
+template <class Sender, class SignalOwner, class... Args, class Slot>
+QMetaObject::Connection connectGuarded(const Sender *sender, void (SignalOwner::*signal)(Args...),
+                                       const QObject *context, Slot slot)
 {
-    return QObject::connect(sender, signal, context, [slot](auto... args) {
-        guarded([&] {
-            if constexpr (std::is_invocable_v<const Slot &, decltype(args)...>)
-                slot(args...);
-            else
-                slot();
-        });
-    });
+    return QObject::connect(sender, signal, context, [slot](Args... args) { guarded([&] { slot(args...); }); });
 }
 
 // Runs the handler through the exception boundary at every click.
 template <class F>
 void onClicked(QAbstractButton *button, QObject *context, F handler)
 {
-    connectGuarded(button, &QAbstractButton::clicked, context, std::move(handler));
+    QObject::connect(button, &QAbstractButton::clicked, context, [handler] { guarded(handler); });
 }
 
 } // namespace plenora
