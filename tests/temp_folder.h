@@ -21,9 +21,16 @@ public:
     }
     ~TempFolder()
     {
+        using std::filesystem::perm_options;
+        using std::filesystem::perms;
         std::error_code ec;
-        // A test may have taken its own rights away to make a save fail.
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        // A test may have taken its own rights away to make a save fail;
+        // Windows removes no read-only file.
+        std::filesystem::permissions(path_, perms::owner_all, perm_options::add, ec);
+        for (std::filesystem::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code each;
+            std::filesystem::permissions(it->path(), perms::owner_read | perms::owner_write, perm_options::add, each);
+        }
         std::filesystem::remove_all(path_, ec);
     }
     TempFolder(const TempFolder &) = delete;

@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "settings_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -202,23 +203,6 @@ INSTANTIATE_TEST_SUITE_P(Table, IniReadBack, testing::ValuesIn(readBackCases),
 
 class IniFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("plenora-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = dir / "Plenora.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-        // Windows removes no read-only file.
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
-        fs::remove_all(dir);
-    }
     std::string contents() const
     {
         std::ifstream in(path, std::ios::binary);
@@ -226,7 +210,9 @@ protected:
     }
     void put(const std::string &text) const { std::ofstream(path, std::ios::binary | std::ios::out) << text; }
 
-    fs::path dir, path;
+    const TempFolder folder;
+    const fs::path dir = folder.path();
+    const fs::path path = dir / "Plenora.ini";
 };
 
 TEST_F(IniFileOnDisk, MissingFileReadsDefaultsAndIsNotCreated)
