@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -92,7 +91,8 @@ public:
 
 } // namespace
 
-RelativeWeightEdit::RelativeWeightEdit(QWidget *parent) : QLineEdit(parent), separator_(QLatin1Char(decimalSeparator()))
+RelativeWeightEdit::RelativeWeightEdit(QWidget *parent)
+    : CaretKeepingEdit(parent), separator_(QLatin1Char(decimalSeparator()))
 {
     installAccessibleFactory<RelativeWeightEdit, RelativeWeightAccessible>();
     setAlignment(Qt::AlignCenter);
@@ -203,21 +203,6 @@ void RelativeWeightEdit::keyPressEvent(QKeyEvent *event)
             event->ignore();
         } else {
             QLineEdit::keyPressEvent(event);
-        }
-    });
-}
-
-void RelativeWeightEdit::focusInEvent(QFocusEvent *event)
-{
-    guarded([&] {
-        // QLineEdit selects everything when reached by the keyboard; this
-        // field keeps its caret where it was.
-        const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
-            QFocusEvent plain(event->type(), Qt::OtherFocusReason);
-            QLineEdit::focusInEvent(&plain);
-        } else {
-            QLineEdit::focusInEvent(event);
         }
     });
 }

@@ -2,7 +2,7 @@
 // or typed, and lets through only what keeps it a plain decimal.
 #pragma once
 
-#include <QLineEdit>
+#include "caret_keeping_edit.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ class QMenu;
 
 namespace plenora {
 
-class RelativeWeightEdit : public QLineEdit {
+class RelativeWeightEdit : public CaretKeepingEdit {
     Q_OBJECT
 
 public:
@@ -37,7 +37,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -6,7 +6,7 @@
 #include "line_edit_accessible.h"
 #include "look.h"
 #include "numbers.h"
-#include "platform.h"
+#include "services.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>
@@ -67,7 +67,8 @@ private:
 } // namespace
 
 // Made showing 0.0: a text set later would be laid out once more.
-WeightField::WeightField(QWidget *parent) : QLineEdit(formatted(0), parent), button_(new DiagonalSpinButton(this))
+WeightField::WeightField(QWidget *parent)
+    : CaretKeepingEdit(formatted(0), parent), button_(new DiagonalSpinButton(this))
 {
     installAccessibleFactory<WeightField, WeightFieldAccessible>();
     // The field draws its own flat one-pixel border.
@@ -202,7 +203,7 @@ void WeightField::keyPressEvent(QKeyEvent *event)
         if (inserts) {
             const QString kept = acceptedPart(typed);
             if (kept != typed) {
-                platform::beep();
+                services().beep();
                 if (!kept.isEmpty()) {
                     QKeyEvent filtered(event->type(), event->key(), mods, event->nativeScanCode(),
                                        event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(),
@@ -226,7 +227,7 @@ void WeightField::inputMethodEvent(QInputMethodEvent *event)
             QLineEdit::inputMethodEvent(event);
             return;
         }
-        platform::beep();
+        services().beep();
         QInputMethodEvent filtered(event->preeditString(), event->attributes());
         filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
         QLineEdit::inputMethodEvent(&filtered);
@@ -238,17 +239,8 @@ void WeightField::focusInEvent(QFocusEvent *event)
 {
     guarded([this, event] {
         const QuietCaret quiet(this);
-        const Qt::FocusReason reason = event->reason();
-        const bool fromKeyboard =
-            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-        if (fromKeyboard && !autoSelect_) {
-            // The edit would select everything on Tab; keep the caret instead.
-            QFocusEvent plain(event->type(), Qt::OtherFocusReason);
-            QLineEdit::focusInEvent(&plain);
-            return;
-        }
-        QLineEdit::focusInEvent(event);
-        if (fromKeyboard)
+        CaretKeepingEdit::focusInEvent(event);
+        if (autoSelect_ && isKeyboardFocus(event))
             selectAll();
     });
 }

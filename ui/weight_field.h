@@ -3,16 +3,15 @@
 // text; the value is read from the text every time.
 #pragma once
 
+#include "caret_keeping_edit.h"
 #include "diagonal_spin_button.h"
-
-#include <QLineEdit>
 
 #include <functional>
 #include <utility>
 
 namespace plenora {
 
-class WeightField : public QLineEdit {
+class WeightField : public CaretKeepingEdit {
     Q_OBJECT
 
 public:
@@ -21,7 +20,8 @@ public:
     // The body the field shows, by its tag in the body table.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    // Whether gaining the focus from the keyboard selects the whole text.
+    // Whether gaining the focus from the keyboard selects the whole text
+    // (else the caret stays where it was).
     void setAutoSelect(bool on) { autoSelect_ = on; }
     static constexpr long double Increment = 0.1L;
 
