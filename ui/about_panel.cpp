@@ -6,7 +6,7 @@
 #include "link_label.h"
 #include "look.h"
 #include "picture_view.h"
-#include "platform.h"
+#include "services.h"
 #include "shadow_label.h"
 
 #include <QImageReader>
@@ -119,12 +119,12 @@ QWidget *AboutPanel::tabStop() const
 
 void AboutPanel::openHomePage()
 {
-    platform::openUrl(MakerHomePage);
+    services().openUrl(MakerHomePage);
 }
 
 void AboutPanel::openReferencePage()
 {
-    platform::openUrl(ReferencePage);
+    services().openUrl(ReferencePage);
 }
 
 } // namespace plenora

@@ -1,28 +1,13 @@
 #include "boundary.h"
 
 #include "errors.h"
+#include "services.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
 namespace plenora {
-
-namespace {
-
-void showMessageBox(const QString &text, const QString &details)
-{
-    const std::unique_ptr<QMessageBox> box = errorBox(text, QApplication::activeWindow(), details);
-    box->exec();
-}
-
-ErrorShower &shower()
-{
-    static ErrorShower current = showMessageBox;
-    return current;
-}
-
-} // namespace
 
 std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent, const QString &details)
 {
@@ -47,11 +32,10 @@ QString errorReportText(const QString &message)
     return message;
 }
 
-ErrorShower setErrorShower(ErrorShower next)
+void showErrorBox(const QString &text, const QString &details)
 {
-    ErrorShower previous = std::move(shower());
-    shower() = next ? std::move(next) : ErrorShower(showMessageBox);
-    return previous;
+    const std::unique_ptr<QMessageBox> box = errorBox(text, QApplication::activeWindow(), details);
+    box->exec();
 }
 
 QEvent::Type cancelModeEventType()
@@ -68,7 +52,7 @@ void reportException(const QString &message, const QString &details)
             QCoreApplication::sendEvent(holder, &cancel);
             holder->releaseMouse();
         }
-        shower()(errorReportText(message), details);
+        services().showError(errorReportText(message), details);
     } catch (...) {
         // A report that fails must not take the program down with it.
     }

@@ -34,10 +34,9 @@ QString errorReportText(const QString &message);
 std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nullptr,
                                       const QString &details = QString());
 
-// Shows the report. Tests replace the shower with a recorder so that no modal
-// box blocks them; returns the previous shower.
-using ErrorShower = std::function<void(const QString &text, const QString &details)>;
-ErrorShower setErrorShower(ErrorShower shower);
+// Shows the report's box and waits until it is closed: the real error report
+// of services.h.
+void showErrorBox(const QString &text, const QString &details);
 
 // Ends any mouse capture (the holder gets a CancelMode event first), then
 // shows the report for the exception.

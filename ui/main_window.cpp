@@ -13,6 +13,7 @@
 #include "picture_view.h"
 #include "platform.h"
 #include "push_button.h"
+#include "services.h"
 #include "shortcut.h"
 #include "weight_field.h"
 #include "window_drag.h"
@@ -231,7 +232,7 @@ void MainWindow::showFirst()
     shown_ = true;
     guarded([this] { startArmTimer(); });
     // A Wayland compositor places new windows itself and ignores a move.
-    if (QScreen *screen = QGuiApplication::primaryScreen(); screen && !platform::compositorPlacesWindows())
+    if (QScreen *screen = QGuiApplication::primaryScreen(); screen && !services().placesWindows())
         move(centredPosition(screen->size(), size()));
     show();
     activateWindow();

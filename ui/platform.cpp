@@ -1,7 +1,6 @@
 #include "platform.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QScreen>
 #include <QWindow>
 
@@ -312,90 +311,20 @@ DisplayStart::~DisplayStart()
     startState.reset();
 }
 
-namespace {
-
-Windowing systemWindowing()
-{
-    return {[] { return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); },
-            [](QWidget *window) {
-                if (QWindow *handle = window->windowHandle())
-                    handle->startSystemMove();
-            }};
-}
-
-Windowing &windowing()
-{
-    static Windowing current = systemWindowing();
-    return current;
-}
-
-} // namespace
-
 bool compositorPlacesWindows()
 {
-    return windowing().placesWindows();
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
 void startSystemMove(QWidget *window)
 {
-    windowing().startMove(window);
-}
-
-Windowing setWindowing(Windowing next)
-{
-    Windowing previous = std::move(windowing());
-    Windowing system = systemWindowing();
-    if (!next.placesWindows)
-        next.placesWindows = std::move(system.placesWindows);
-    if (!next.startMove)
-        next.startMove = std::move(system.startMove);
-    windowing() = std::move(next);
-    return previous;
+    if (QWindow *handle = window->windowHandle())
+        handle->startSystemMove();
 }
 
 QString executablePath()
 {
     return QCoreApplication::applicationFilePath();
-}
-
-namespace {
-
-std::function<void()> &beeper()
-{
-    static std::function<void()> current = [] { QApplication::beep(); };
-    return current;
-}
-
-std::function<void(const QUrl &)> &opener()
-{
-    static std::function<void(const QUrl &)> current = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return current;
-}
-
-} // namespace
-
-void beep()
-{
-    beeper()();
-}
-
-std::function<void()> setBeeper(std::function<void()> next)
-{
-    auto previous = std::move(beeper());
-    beeper() = next ? std::move(next) : [] { QApplication::beep(); };
-    return previous;
-}
-
-void openUrl(const QUrl &url)
-{
-    opener()(url);
-}
-
-std::function<void(const QUrl &)> setUrlOpener(std::function<void(const QUrl &)> next)
-{
-    auto previous = std::move(opener());
-    opener() = next ? std::move(next) : [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return previous;
 }
 
 std::unique_ptr<DragOutline> openDragOutline()

@@ -2,6 +2,7 @@
 
 #include "drag_outline.h"
 #include "platform.h"
+#include "services.h"
 
 #include <QWidget>
 
@@ -15,8 +16,8 @@ void WindowDrag::begin(Qt::MouseButton button, QPoint at)
 {
     if (button != Qt::LeftButton)
         return;
-    if (platform::compositorPlacesWindows()) {
-        platform::startSystemMove(window_);
+    if (services().placesWindows()) {
+        services().startMove(window_);
         return;
     }
     // The handle itself holds the capture, so every movement and the release

@@ -13,9 +13,9 @@
 #include "gradient_label.h"
 #include "link_label.h"
 #include "picture_view.h"
-#include "platform.h"
 #include "push_button.h"
 #include "relative_weight_edit.h"
+#include "services.h"
 #include "shadow_label.h"
 #include "weight_field.h"
 #include "window_drag.h"
@@ -33,6 +33,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 // Readable failure messages for Qt strings.
 QT_BEGIN_NAMESPACE
@@ -113,19 +114,16 @@ class Recorders {
 public:
     Recorders()
     {
-        previousShower_ = setErrorShower([this](const QString &text, const QString &details) {
+        Services recording = services();
+        recording.showError = [this](const QString &text, const QString &details) {
             errors << text;
             errorDetails << details;
-        });
-        previousBeeper_ = platform::setBeeper([this] { ++beeps; });
-        previousOpener_ = platform::setUrlOpener([this](const QUrl &url) { opened << url; });
+        };
+        recording.beep = [this] { ++beeps; };
+        recording.openUrl = [this](const QUrl &url) { opened << url; };
+        previous_ = setServices(std::move(recording));
     }
-    ~Recorders()
-    {
-        setErrorShower(previousShower_);
-        platform::setBeeper(previousBeeper_);
-        platform::setUrlOpener(previousOpener_);
-    }
+    ~Recorders() { setServices(std::move(previous_)); }
 
     QStringList errors;
     QStringList errorDetails; // beside each error, what its details say
@@ -133,9 +131,7 @@ public:
     QList<QUrl> opened;
 
 private:
-    ErrorShower previousShower_;
-    std::function<void()> previousBeeper_;
-    std::function<void(const QUrl &)> previousOpener_;
+    Services previous_;
 };
 
 class MainWindowTest : public ::testing::Test {

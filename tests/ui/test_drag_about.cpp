@@ -3,6 +3,7 @@
 // stacking of the controls decides who gets each press.
 #include "fixture.h"
 
+#include "drag_outline.h"
 #include "errors.h"
 
 #include <QApplication>
@@ -374,18 +375,21 @@ protected:
     void SetUp() override
     {
         ShownWindowTest::SetUp();
-        previous_ = platform::setWindowing({[] { return true; }, [this](QWidget *w) { movesStarted << w; }});
+        Services compositor = services();
+        compositor.placesWindows = [] { return true; };
+        compositor.startMove = [this](QWidget *w) { movesStarted << w; };
+        previous_ = setServices(std::move(compositor));
     }
     void TearDown() override
     {
         ShownWindowTest::TearDown();
-        platform::setWindowing(previous_);
+        setServices(std::move(previous_));
     }
 
     QList<QWidget *> movesStarted;
 
 private:
-    platform::Windowing previous_;
+    Services previous_;
 };
 
 TEST_F(CompositorTest, APressOnThePictureHandsTheMoveToTheCompositor)

@@ -432,9 +432,11 @@ TEST_F(MainWindowTest, TheRealReportIsPlainTextAndItsLinkOpensNothing)
     });
     poll.start();
     watchdog.start(10000);
-    const ErrorShower recorder = setErrorShower(nullptr);
+    Services realReport = services();
+    realReport.showError = nullptr;
+    Services recording = setServices(std::move(realReport));
     typeInto(ui(f).weightField("moon"), QStringLiteral("6"));
-    setErrorShower(recorder);
+    setServices(std::move(recording));
     poll.stop();
     watchdog.stop();
 

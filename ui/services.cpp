@@ -1,0 +1,55 @@
+#include "services.h"
+
+#include "boundary.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+
+#include <utility>
+
+namespace plenora {
+
+namespace {
+
+Services &current()
+{
+    static Services inUse = systemServices();
+    return inUse;
+}
+
+} // namespace
+
+Services systemServices()
+{
+    return {
+        .showError = showErrorBox,
+        .placesWindows = platform::compositorPlacesWindows,
+        .startMove = platform::startSystemMove,
+        .beep = [] { QApplication::beep(); },
+        .openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); },
+    };
+}
+
+const Services &services()
+{
+    return current();
+}
+
+Services setServices(Services next)
+{
+    Services system = systemServices();
+    if (!next.showError)
+        next.showError = std::move(system.showError);
+    if (!next.placesWindows)
+        next.placesWindows = std::move(system.placesWindows);
+    if (!next.startMove)
+        next.startMove = std::move(system.startMove);
+    if (!next.beep)
+        next.beep = std::move(system.beep);
+    if (!next.openUrl)
+        next.openUrl = std::move(system.openUrl);
+    return std::exchange(current(), std::move(next));
+}
+
+} // namespace plenora
