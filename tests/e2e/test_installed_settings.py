@@ -3,8 +3,10 @@
 settings in the user's configuration folder: Adjust then OK makes
 $XDG_CONFIG_HOME/Plenora/Plenora.ini and writes nothing beside the program.
 As root (who may write anywhere) the program runs as the user nobody, as an
-ordinary user starts an installed program. It is read through X alone: an
-unprivileged program may not use the session bus of the desktop's owner."""
+ordinary user starts an installed program. It is driven through X alone: an
+unprivileged program may not use the session bus of the desktop's owner, so
+no accessible object can be looked up, and the controls are reached as a
+keyboard user reaches them, by their shortcuts and Tab."""
 
 import os
 import pwd
@@ -14,9 +16,9 @@ import tempfile
 
 import harness
 
-ADJUST = (414, 400)
-OK = (163 + 55 + 37, 21 + 308 + 12)
-EXIT = (442 + 28, 383 + 8 + 18)
+# From the Sun's relative weight, where Adjust puts the focus, Tab walks the
+# nine other relative weights and then reaches OK.
+TABS_TO_OK = 10
 
 
 def scenario(desktop, program):
@@ -57,12 +59,14 @@ def scenario(desktop, program):
 
         wid = harness.wait_until(window, "the program's window")
 
-        def click(at):
-            desktop.xdotool("mousemove", "--window", wid, at[0], at[1], "click", 1)
+        def keys(*names):
+            desktop.xdotool("key", "--clearmodifiers", *names)
 
-        # The program takes the clicks in order: the panel is shown before OK arrives.
-        click(ADJUST)
-        click(OK)
+        desktop.xdotool("windowactivate", "--sync", wid)
+        # The program takes the keys in order: the panel is shown before the
+        # Tabs arrive.
+        keys("ctrl+comma")
+        keys(*["Tab"] * TABS_TO_OK, "Return")
         saved = os.path.join(config, "Plenora", "Plenora.ini")
 
         def complete():
@@ -71,11 +75,11 @@ def scenario(desktop, program):
 
         harness.wait_until(complete, f"the settings saved in {saved}")
         harness.expect_equal(os.listdir(folder), ["Plenora"], "the installed folder after the save")
-        click(EXIT)
+        keys("ctrl+q")
         try:
             harness.expect_equal(process.wait(harness.DEADLINE), 0, "the exit code")
         except subprocess.TimeoutExpired:
-            raise harness.Failure("the program did not end after Exit")
+            raise harness.Failure("the program did not end after Ctrl+Q")
     except BaseException:
         try:
             with open(os.path.join(base, "program.log"), "rb") as log:
