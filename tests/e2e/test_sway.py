@@ -13,12 +13,8 @@ import subprocess
 import harness
 import sway
 
-MOON = (177, 92)
 GRAB = (300, 40)  # on the picture, clear of every control
 BY = (120, 80)
-ADJUST = (414, 400)
-OK = (163 + 55 + 37, 21 + 308 + 12)
-EXIT = (442 + 28, 383 + 8 + 18)
 
 # The Moon typed 100, through Earth's relative weights.
 EXPECTED = {
@@ -38,7 +34,7 @@ def check_window(desktop, app):
 
 
 def check_typing(app):
-    app.click(*MOON)
+    app.click_on(app.field("Moon weight"))
     app.wait_focus("Moon weight")
     app.key("ctrl+a")
     app.type("100")
@@ -63,9 +59,10 @@ def check_drag(desktop, app):
 
 
 def check_save(app):
-    app.click(*ADJUST)
-    harness.wait_until(lambda: app.showing(app.button("OK")), "the adjust panel")
-    app.click(*OK)
+    app.click_on(app.button("Adjust"))
+    ok = app.button("OK")
+    harness.wait_until(lambda: app.showing(ok), "the adjust panel")
+    app.click_on(ok)
     harness.wait_until(lambda: (app.settings() or b"").endswith(b"pluto=0.041\n"), "the settings saved")
 
 
@@ -105,7 +102,7 @@ def check_dense_picture(desktop, program):
     print(f"scale 2: mean difference {dense:.2f} from the dense picture, {blown_up:.2f} from the 1x one blown up")
     harness.expect(dense < 4 and dense * 2 < blown_up,
                    f"the dense picture at scale 2 (difference {dense:.2f}; from the 1x one blown up {blown_up:.2f})")
-    app.click(*EXIT)
+    app.click_on(app.button("Exit"))
     harness.expect_equal(app.wait_exit(), 0, "the exit code")
 
 
@@ -117,7 +114,7 @@ def scenario(desktop, program):
     check_typing(app)
     check_drag(desktop, app)
     check_save(app)
-    app.click(*EXIT)
+    app.click_on(app.button("Exit"))
     harness.expect_equal(app.wait_exit(), 0, "the exit code")
     check_dense_picture(desktop, program)
 

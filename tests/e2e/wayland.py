@@ -60,6 +60,13 @@ class WaylandProgram(harness.Program):
     def position(self):
         return 0, 0
 
+    def extents(self, obj):
+        # A Wayland program knows no global places: the places Qt gives as
+        # the desktop's are already the window's own.
+        pyatspi = self.desktop.atspi()
+        box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
 
 def main(scenario):
     harness.main(scenario, desktop_class=WaylandDesktop)
