@@ -13,52 +13,31 @@ using plenora::testing::MainWindowTest;
 
 namespace {
 
-struct Place {
-    const char *name;
-    const char *parent;
-    QRect geometry;
-    bool visible;
-};
-
-const Place places[] = {
-    {"frame", "mainWindow", {0, 0, 507, 438}, true},
-    {"picture", "frame", {1, 1, 505, 382}, true},
-    {"bottomBar", "frame", {1, 383, 505, 54}, true},
-    {"adjustButton", "bottomBar", {385, 8, 58, 19}, true},
-    {"aboutButton", "bottomBar", {385, 26, 58, 19}, true},
-    {"exitButton", "bottomBar", {442, 8, 56, 37}, true},
-    {"sun", "frame", {1, 283, 92, 19}, true},
-    {"mercury", "frame", {91, 223, 74, 19}, true},
-    {"venus", "frame", {182, 211, 76, 19}, true},
-    {"earth", "frame", {227, 178, 80, 19}, true},
-    {"moon", "frame", {133, 83, 88, 19}, true},
-    {"mars", "frame", {293, 138, 69, 19}, true},
-    {"jupiter", "frame", {355, 112, 88, 19}, true},
-    {"saturn", "frame", {248, 329, 82, 19}, true},
-    {"uranus", "frame", {331, 272, 80, 19}, true},
-    {"neptune", "frame", {375, 224, 86, 19}, true},
-    {"pluto", "frame", {427, 177, 69, 19}, true},
-    {"adjustPanel", "frame", {163, 21, 185, 343}, false},
-    {"aboutPanel", "frame", {98, 85, 307, 218}, false},
-};
-
-TEST_F(MainWindowTest, EveryControlIsAtItsPlace)
+// Where each control lies is checked by the pixel tests, against what the
+// user sees. What they cannot see is a control that is drawn but does not
+// take the pointer: covered by a sibling stacked above it, or reaching out of
+// the window. A click at each control's middle must reach that control.
+TEST_F(MainWindowTest, EveryControlTakesAClickAtItsMiddle)
 {
     MainWindow &f = makeWindow();
     f.showFirst();
     EXPECT_EQ(f.size(), QSize(507, 438));
-    // The panels are built when first used; built, they lie at their places, hidden.
-    ui(f).adjustPanel();
-    ui(f).aboutPanel();
-    for (const Place &p : places) {
-        auto *w = f.findChild<QWidget *>(QString::fromLatin1(p.name));
-        ASSERT_NE(w, nullptr) << p.name;
-        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.parent)) << p.name;
-        EXPECT_EQ(w->geometry(), p.geometry) << p.name;
-        EXPECT_EQ(w->isVisible(), p.visible) << p.name;
+    // The panels are built when first used; built, they are hidden and take
+    // no click away from what lies under them.
+    EXPECT_FALSE(ui(f).adjustPanel()->isVisible());
+    EXPECT_FALSE(ui(f).aboutPanel()->isVisible());
+    QList<QWidget *> controls{ui(f).adjustButton(), ui(f).aboutButton(), ui(f).exitButton()};
+    for (int tag = 1; tag <= 11; ++tag)
+        controls << ui(f).weightField(tag);
+    for (QWidget *control : controls) {
+        const QRect inWindow(control->mapTo(&f, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+        EXPECT_TRUE(f.rect().contains(inWindow)) << control->objectName().toStdString();
+        QWidget *hit = f.childAt(inWindow.center());
+        EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
+            << control->objectName().toStdString() << " is covered by "
+            << (hit ? hit->objectName().toStdString() : std::string("nothing"));
     }
-    EXPECT_EQ(ui(f).title()->pos(), QPoint(4, 337));
-    EXPECT_EQ(ui(f).instructions()->pos(), QPoint(12, 10));
     EXPECT_EQ(ui(f).instructions()->text(),
               QStringLiteral("Change the weight in any solar system object's weight control \n"
                              "to calculate what that weight would be on the other objects."));
