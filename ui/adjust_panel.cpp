@@ -88,16 +88,15 @@ RelativeWeightTexts AdjustPanel::read(const SettingsFile &settings)
 {
     RelativeWeightTexts texts;
     for (const Body &body : Bodies)
-        texts.at(static_cast<std::size_t>(body.tag - 1)) =
-            body.isEarth() ? std::string(EarthRelativeWeight)
-                           : settings.read(SettingsSection, body.key(), body.defaultText);
+        texts.at(indexOf(body.tag)) = body.isEarth() ? std::string(EarthRelativeWeight)
+                                                     : settings.read(SettingsSection, body.key(), body.defaultText);
     return texts;
 }
 
 void AdjustPanel::fill(const RelativeWeightTexts &texts)
 {
     for (const Body &body : Bodies)
-        field(body.tag)->setText(latin1Text(texts.at(static_cast<std::size_t>(body.tag - 1))));
+        field(body.tag)->setText(latin1Text(texts.at(indexOf(body.tag))));
 }
 
 void AdjustPanel::open()

@@ -144,7 +144,7 @@ TEST_F(AdjustPanelTest, ControlsAreAtTheirPlacesWithTheirNames)
                         {{43, 170, 38, 17}, 169}, {{43, 192, 38, 17}, 190}, {{40, 213, 41, 17}, 212},
                         {{33, 235, 48, 17}, 233}, {{50, 256, 31, 17}, 255}};
     for (const Body &body : Bodies) {
-        const Row &row = rows[body.tag - 1];
+        const Row &row = rows[indexOf(body.tag)];
         auto *caption = ui(f).adjustPanel()->findChild<QLabel *>(
             QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("Caption"));
         ASSERT_NE(caption, nullptr) << body.tag;
