@@ -279,9 +279,11 @@ Decimal roundedToOneDecimal(Decimal decimal)
     } else if (wanted == 0) {
         // Below 0.1: only the first digit decides whether it shows as 0.1.
         const bool up = decimal.digits.front() >= '5';
-        decimal.digits = up ? "1" : "";
-        if (up)
+        decimal.digits.clear();
+        if (up) {
+            decimal.digits = '1';
             ++decimal.exponent;
+        }
     } else if (roundDigits(decimal.digits, std::min<std::size_t>(static_cast<std::size_t>(wanted), MaxDigits))) {
         ++decimal.exponent;
     }
