@@ -13,6 +13,7 @@
 #include "picture_view.h"
 #include "platform.h"
 #include "push_button.h"
+#include "quiet_accessibility.h"
 #include "services.h"
 #include "shortcut.h"
 #include "weight_field.h"
@@ -105,6 +106,8 @@ AdjustPanel *MainWindow::adjustPanel()
 {
     if (adjustPanel_)
         return adjustPanel_;
+    // Built when first used: start-up neither builds nor draws it.
+    const QuietAccessibility quiet;
     adjustPanel_ = new AdjustPanel(frame_);
     adjustPanel_->setGeometry(163, 21, 185, 343);
     adjustPanel_->hide();
@@ -125,6 +128,7 @@ AboutPanel *MainWindow::aboutPanel()
 {
     if (aboutPanel_)
         return aboutPanel_;
+    const QuietAccessibility quiet;
     aboutPanel_ = new AboutPanel(frame_);
     aboutPanel_->setGeometry(98, 85, 307, 218);
     aboutPanel_->hide();
@@ -263,23 +267,6 @@ void MainWindow::quitOnClose()
     // last-window rule from quitting: a quit request is posted, and the
     // running handler returns before the loop takes it.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-bool MainWindow::event(QEvent *event)
-{
-    if (event->type() == QEvent::Paint && !painted_) {
-        painted_ = true;
-        // Built just after the first drawing, not when first shown: a screen
-        // reader hears a panel that already exists when it appears. The
-        // timer's millisecond lets the whole first paint and its flush go first.
-        QTimer::singleShot(1, this, [this] {
-            guarded([this] {
-                adjustPanel();
-                aboutPanel();
-            });
-        });
-    }
-    return QWidget::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

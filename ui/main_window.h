@@ -54,7 +54,6 @@ public:
     static QPoint centredPosition(QSize screen, QSize window);
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -95,7 +94,6 @@ private:
     std::optional<RelativeWeightTexts> startupWeights_;
     Propagation propagation_;
     bool shown_ = false;
-    bool painted_ = false;
 
     BevelPanel *frame_ = nullptr;
     PictureView *picture_ = nullptr;
