@@ -66,9 +66,7 @@ private:
 
 } // namespace
 
-// Made showing 0.0: a text set later would be laid out once more.
-WeightField::WeightField(QWidget *parent)
-    : CaretKeepingEdit(formatted(0), parent), button_(new DiagonalSpinButton(this))
+WeightField::WeightField(QWidget *parent) : CaretKeepingEdit(parent), button_(new DiagonalSpinButton(this))
 {
     installAccessibleFactory<WeightField, WeightFieldAccessible>();
     // The field draws its own flat one-pixel border.
@@ -81,6 +79,8 @@ WeightField::WeightField(QWidget *parent)
     // start-up need not load the shaper for it. The first change of the
     // text brings the shaper in.
     setFont(unshapedFont(layoutFont(Face::MsSansSerif, 11, true)));
+    // Set once the font is: laid out once, not also in the application font.
+    setText(formatted(0));
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, Qt::white);
