@@ -15,6 +15,7 @@
 #include <exception>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +25,9 @@ QImage decoded(const QString &path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read " + path.toStdString());
-        return plenora::decodeJpeg(file.readAll());
+        // Held as the window's own backing store holds pixels, so drawing
+        // the picture copies rows instead of converting every pixel.
+        return plenora::decodeJpeg(file.readAll()).convertToFormat(QImage::Format_RGB32);
     }
     QImageReader reader(path);
     QImage image = reader.read();
@@ -36,8 +39,8 @@ QImage decoded(const QString &path)
 const char *formatName(QImage::Format format)
 {
     switch (format) {
-    case QImage::Format_RGB888:
-        return "QImage::Format_RGB888";
+    case QImage::Format_RGB32:
+        return "QImage::Format_RGB32";
     case QImage::Format_RGBA8888:
         return "QImage::Format_RGBA8888";
     default:
@@ -45,12 +48,31 @@ const char *formatName(QImage::Format format)
     }
 }
 
+// RGB32 pixels are 32-bit words in the machine's byte order; they are
+// written as a little-endian machine keeps them (the generated file refuses
+// any other), whatever order the machine running this keeps.
+std::vector<unsigned char> bytesOf(const QImage &image)
+{
+    if (image.format() != QImage::Format_RGB32)
+        return {image.constBits(), image.constBits() + image.sizeInBytes()};
+    std::vector<unsigned char> bytes;
+    bytes.reserve(static_cast<std::size_t>(image.sizeInBytes()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back(static_cast<unsigned char>(line[x] >> shift));
+    }
+    return bytes;
+}
+
 // Every byte as a three-digit octal escape: a string literal compiles fast
 // where a list of numbers would not.
 void writePicture(std::ofstream &out, const std::string &name, const QImage &image)
 {
-    const auto size = static_cast<std::size_t>(image.sizeInBytes());
-    const unsigned char *bits = image.constBits();
+    const std::vector<unsigned char> bytes = bytesOf(image);
+    const std::size_t size = bytes.size();
+    const unsigned char *bits = bytes.data();
     out << "alignas(16) const unsigned char " << name << "Bits[" << size + 1 << "] =\n";
     char escape[5];
     for (std::size_t row = 0; row < size; row += 64) {
@@ -79,6 +101,8 @@ int main(int argc, char *argv[])
         std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
         out << "// Made by embed_pictures from the assets: not to be edited.\n"
                "#include \"embedded_picture.h\"\n\n"
+               "#include <QtEndian>\n\n"
+               "static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, \"RGB32 pixels are written little-endian\");\n\n"
                "namespace plenora::embedded {\n\nnamespace {\n";
         for (int i = 2; i < argc; ++i) {
             const std::string arg = argv[i];

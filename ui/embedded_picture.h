@@ -20,7 +20,8 @@ struct EmbeddedPicture {
 
 namespace embedded {
 
-// assets/main.jpg and main@2x.jpg as libjpeg decodes them, in RGB888.
+// assets/main.jpg and main@2x.jpg as libjpeg decodes them, in RGB32: the
+// backing store's own format, drawn without converting a pixel.
 extern const EmbeddedPicture MainPicture;
 extern const EmbeddedPicture MainPicture2x;
 // assets/icon.png in RGBA8888, which keeps its bytes in the same order on
