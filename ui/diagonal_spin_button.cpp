@@ -6,11 +6,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace plenora {
 
@@ -141,13 +143,6 @@ struct Edges {
     QColor shade;
 };
 
-Edges edgesOf(const QPalette &palette, bool pressed)
-{
-    if (pressed)
-        return {palette.color(QPalette::Dark), palette.color(QPalette::Button)};
-    return {palette.color(QPalette::Light), palette.color(QPalette::Dark)};
-}
-
 // Lit along the top and left, shaded along the diagonal.
 void drawUpperHalf(SquarePainter &square, const Edges &edges)
 {
@@ -195,21 +190,69 @@ void drawArrows(SquarePainter &square, const QColor &colour, bool upPressed, boo
         square.row(downLeft - row, downBottom - row, downTip + 2 * row, colour);
 }
 
+// Everything a button's pixels depend on.
+struct ButtonLook {
+    int side = 0;
+    qreal ratio = 0;
+    QRgb face = 0, lit = 0, dark = 0, shadow = 0, arrows = 0;
+    bool upPressed = false;
+    bool downPressed = false;
+
+    bool operator==(const ButtonLook &) const = default;
+};
+
+void drawButton(QPainter &painter, const ButtonLook &look)
+{
+    SquarePainter square(painter, look.side);
+    const auto edges = [&look](bool pressed) {
+        return pressed ? Edges{QColor::fromRgba(look.dark), QColor::fromRgba(look.face)}
+                       : Edges{QColor::fromRgba(look.lit), QColor::fromRgba(look.dark)};
+    };
+    square.band(0, square.side(), 0, square.side(), QColor::fromRgba(look.face));
+    drawUpperHalf(square, edges(look.upPressed));
+    drawLowerHalf(square, edges(look.downPressed), QColor::fromRgba(look.shadow));
+    drawArrows(square, QColor::fromRgba(look.arrows), look.upPressed, look.downPressed);
+}
+
 } // namespace
 
 void DiagonalSpinButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    SquarePainter square(painter, std::min(width(), height()));
     const QPalette &pal = palette();
-    const bool upPressed = showsPressed() && held_ == Half::Up;
-    const bool downPressed = showsPressed() && held_ == Half::Down;
-
-    square.band(0, square.side(), 0, square.side(), pal.color(QPalette::Button));
-    drawUpperHalf(square, edgesOf(pal, upPressed));
-    drawLowerHalf(square, edgesOf(pal, downPressed), pal.color(QPalette::Shadow));
-    drawArrows(square, isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark), upPressed,
-               downPressed);
+    const ButtonLook look{std::min(width(), height()),
+                          painter.deviceTransform().m11(),
+                          pal.color(QPalette::Button).rgba(),
+                          pal.color(QPalette::Light).rgba(),
+                          pal.color(QPalette::Dark).rgba(),
+                          pal.color(QPalette::Shadow).rgba(),
+                          (isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark)).rgba(),
+                          showsPressed() && held_ == Half::Up,
+                          showsPressed() && held_ == Half::Down};
+    if (look.side <= 0)
+        return;
+    // Eleven fields show the same button: it is drawn once and copied. Where
+    // the button starts between device pixels (a fractional scale), the
+    // rounding depends on the place, and a face that is not opaque shows
+    // what lies under it: there it is drawn where it is.
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.dx() != std::floor(toDevice.dx()) || toDevice.dy() != std::floor(toDevice.dy()) ||
+        qAlpha(look.face) != 255) {
+        drawButton(painter, look);
+        return;
+    }
+    static ButtonLook drawnLook;
+    static QImage drawn;
+    if (drawn.isNull() || !(look == drawnLook)) {
+        const int extent = qRound(look.side * look.ratio);
+        drawn = QImage(extent, extent, QImage::Format_RGB32);
+        QPainter imagePainter(&drawn);
+        imagePainter.setWorldTransform(QTransform::fromScale(look.ratio, look.ratio));
+        drawButton(imagePainter, look);
+        drawnLook = look;
+    }
+    const DevicePixels px(painter);
+    painter.drawImage(QPoint(0, 0), drawn);
 }
 
 void DiagonalSpinButton::mousePressEvent(QMouseEvent *event)

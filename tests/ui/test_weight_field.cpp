@@ -437,4 +437,44 @@ TEST(WeightField, WhiteBoldRightAlignedTextOnBlackInsideAFlatBorder)
     EXPECT_GT(leftmost, 20) << "right-aligned";
 }
 
+// The fields' buttons share one drawing: a button that looks different (held,
+// disabled) lends its look to no other button, and keeps none once it is back.
+struct OddLook {
+    const char *name;
+    void (*make)(WeightField &);
+    void (*undo)(WeightField &);
+};
+
+class OddLookTable : public ::testing::TestWithParam<OddLook> {};
+
+TEST_P(OddLookTable, LooksDifferentAloneAndPlainAgainAfter)
+{
+    const OddLook &row = GetParam();
+    WeightField odd;
+    WeightField other;
+    for (WeightField *field : {&odd, &other}) {
+        field->resize(88, 19);
+        field->show();
+    }
+    const auto look = [](WeightField &field) { return field.spinButton()->grab().toImage(); };
+    const QImage plain = look(other);
+
+    row.make(odd);
+    EXPECT_NE(look(odd), plain) << "the odd button";
+    EXPECT_EQ(look(other), plain) << "another button drawn after the odd one";
+    EXPECT_NE(look(odd), plain) << "the odd button drawn after another";
+    row.undo(odd);
+    EXPECT_EQ(look(odd), plain) << "the odd button back to plain";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, OddLookTable,
+    ::testing::Values(
+        OddLook{"held_up", [](WeightField &f) { QTest::mousePress(f.spinButton(), Qt::LeftButton, {}, UpHalf); },
+                [](WeightField &f) { QTest::mouseRelease(f.spinButton(), Qt::LeftButton, {}, UpHalf); }},
+        OddLook{"held_down", [](WeightField &f) { QTest::mousePress(f.spinButton(), Qt::LeftButton, {}, DownHalf); },
+                [](WeightField &f) { QTest::mouseRelease(f.spinButton(), Qt::LeftButton, {}, DownHalf); }},
+        OddLook{"disabled", [](WeightField &f) { f.setEnabled(false); }, [](WeightField &f) { f.setEnabled(true); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
