@@ -47,13 +47,15 @@ package: deps-package
 	@ls -1 $(abspath $(BUILD))/packages/*.deb $(abspath $(BUILD))/packages/*.tar.gz
 
 # Every test: the normal build (unit, widget and real-window tests), the unit
-# and widget tests again under AddressSanitizer and UBSan, and a short run of
-# each fuzz target on its committed corpus.
+# and widget tests again under AddressSanitizer and UBSan, a short run of
+# each fuzz target on its committed corpus, and the Windows build's tests and
+# packages under Wine (the first run builds Qt for Windows into its cache).
 test: deps-test
 	$(MAKE) build WERROR=ON
 	cd $(BUILD) && ctest --output-on-failure
 	$(MAKE) test-asan
 	scripts/run-fuzz.sh 10
+	$(MAKE) windows-test
 
 # The Windows program, cross-built with MinGW-w64, and its two packages: the
 # portable folder's .zip and the installer. Qt for Windows is built from
@@ -64,9 +66,7 @@ windows: deps-windows deps-run
 	cmake -S . -B build-host -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=OFF
 	cmake --build build-host -j $(JOBS) --target embed_pictures
 	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows.sh | tail -n1) && \
-	jpeg=$$(JOBS=$(JOBS) scripts/build-jpeg-windows.sh | tail -n1) && \
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
-		-DJPEG_INCLUDE_DIR=$$jpeg/include -DJPEG_LIBRARY=$$jpeg/lib/libjpeg.a \
 		-DPLENORA_EMBED_PICTURES=$(abspath build-host)/ui/embed_pictures \
 		-DPLENORA_TESTS=$(WINDOWS_TESTS) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)

@@ -441,8 +441,9 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
     if (const fs::path folder = fs::absolute(path).parent_path(); !folder.empty()) {
         std::error_code made;
         fs::create_directories(folder, made);
+        // The library's error is an errno value, not a Windows error code.
         if (made)
-            fail("make or open the folder", folder, static_cast<DWORD>(made.value()));
+            throw Failure{"make or open the folder " + utf8(folder.native()) + ": " + made.message()};
     }
     const fs::path target = resolveLinks(fs::absolute(path));
     const fs::path name = target.filename();

@@ -133,14 +133,25 @@ constexpr long long DecimalExponentLimit = 100000;
 // long double.
 std::errc readDecimal(std::string_view significant, long long decimalExponent, long double &value)
 {
-    std::string normal(significant);
 #if defined(__MINGW32__)
     // MinGW's libstdc++ reads a long double through a double (0.2 would come
     // back as 0.200000000000000011102, 1e400 as out of range); its C library's
     // strtold reads all 64 bits. "ddd e<exponent>" has no decimal point, so
     // the C library's locale has nothing to read.
+    //
+    // That strtold gives up on some 32,000 digits and clips a written
+    // exponent to 19,999. Trailing zeros say nothing; past the 11,500 digits
+    // that can decide a rounding of the extended format, the rest only has to
+    // say that it is not zero, which one digit 1 does. 12,000 digits keep the
+    // exponent of any number in range below the clip.
+    constexpr std::size_t KeptDigits = 12000;
+    significant = significant.substr(0, significant.find_last_not_of('0') + 1);
+    std::string normal(significant.substr(0, KeptDigits));
+    if (significant.size() > KeptDigits)
+        normal += '1';
+    const auto written = static_cast<long long>(normal.size());
     normal += 'e';
-    normal += std::to_string(decimalExponent - static_cast<long long>(significant.size()) + 1);
+    normal += std::to_string(decimalExponent - written + 1);
     char *end = nullptr;
     errno = 0;
     value = std::strtold(normal.c_str(), &end);
@@ -148,6 +159,7 @@ std::errc readDecimal(std::string_view significant, long long decimalExponent, l
         return std::errc::invalid_argument;
     return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
 #else
+    std::string normal(significant);
     // "d.ddde<exponent>": one short, locale-free form for from_chars.
     if (significant.size() > 1)
         normal.insert(1, 1, '.');

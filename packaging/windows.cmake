@@ -27,6 +27,14 @@ foreach(layout portable installed)
             COMPONENT ${layout} ${only_asked})
     install(FILES ${qt_plugin_dir}/imageformats/qgif.dll ${qt_plugin_dir}/imageformats/qico.dll
             DESTINATION ${dir}/plugins/imageformats COMPONENT ${layout} ${only_asked})
+    # Debian's runtime DLLs and the Qt build keep their symbol tables, which
+    # nobody running the program needs: the packages carry them stripped, at
+    # a third of the size.
+    install(CODE "
+        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dir}/*.dll\")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()" COMPONENT ${layout} ${only_asked})
 endforeach()
 
 # The installer: into Program Files, a Start-menu entry with the program's

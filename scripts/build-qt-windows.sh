@@ -44,6 +44,9 @@ options=(
     -DINPUT_opengl=no
     -DFEATURE_direct2d=OFF
     -DFEATURE_direct2d1_1=OFF
+    # Qt 6.4 builds the DirectWrite font database only with Direct2D, while
+    # the windows platform plug-in asks for it whenever DirectWrite 3 is on.
+    -DFEATURE_directwrite3=OFF
     -DFEATURE_vulkan=OFF
     -DFEATURE_printsupport=OFF
     -DFEATURE_xml=OFF

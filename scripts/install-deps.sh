@@ -22,8 +22,8 @@ bench=(libbenchmark-dev xvfb python3-xlib valgrind)
 # configures the tool too, so the tests need it as well.
 tools=(libgif-dev)
 tests+=("${tools[@]}")
-# The Windows build: the MinGW-w64 cross compiler; Qt's base module and libjpeg
-# cross-built from Debian's sources (dpkg-dev unpacks them; the host's Qt gives
+# The Windows build: the MinGW-w64 cross compiler; Qt's base module
+# cross-built from Debian's source (dpkg-dev unpacks them; the host's Qt gives
 # moc, rcc and uic; GoogleTest comes as sources with libgtest-dev); NSIS for the
 # installer; Wine, a real X display and xclip for the tests.
 windows=("${build[@]}" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev xz-utils perl

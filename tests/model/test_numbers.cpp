@@ -67,6 +67,29 @@ TEST_P(ParseNumber, FollowsTheSyntax)
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumber, testing::ValuesIn(parseCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Digit strings far longer than any rounding needs, as a paste can bring:
+// trailing zeros change nothing, and a digit 25,000 places on still decides
+// a tie.
+TEST(ParseNumber, ReadsDigitStringsOfAnyLength)
+{
+    const std::string halfway = "1.0000000000000000000542101086242752217003726400434970855712890625";
+    const struct {
+        const char *name;
+        std::string text;
+        long double expected;
+    } cases[] = {
+        {"trailing_zeros", "100." + std::string(39996, '0'), 100.0L},
+        {"repeating_ones", "0." + std::string(30000, '1'), 1.0L / 9.0L},
+        {"exact_tie_rounds_to_even", halfway + std::string(25000, '0'), 1.0L},
+        {"tie_broken_far_away", halfway + std::string(25000, '0') + '1', 1.0L + 0x1p-63L},
+    };
+    for (const auto &c : cases) {
+        const auto got = parseNumber(c.text, '.');
+        ASSERT_TRUE(got.has_value()) << c.name;
+        EXPECT_EQ(*got, c.expected) << c.name;
+    }
+}
+
 struct FormatCase {
     const char *name;
     long double value;

@@ -79,6 +79,17 @@ TEST_F(MainWindowTest, ChildrenAreStackedInLayoutOrder)
     }
 }
 
+#ifdef Q_OS_WIN
+// Windows has the layout's faces and resolves them itself: they are asked for
+// by their own names.
+TEST_F(MainWindowTest, TheLayoutAsksForTheSystemsOwnFaces)
+{
+    MainWindow &f = makeWindow();
+    EXPECT_EQ(ui(f).instructions()->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(ui(f).title()->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(ui(f).title()->font().pixelSize(), 37);
+}
+#else
 TEST_F(MainWindowTest, NamedFacesResolveToMetricCompatibleOnes)
 {
     MainWindow &f = makeWindow();
@@ -86,6 +97,7 @@ TEST_F(MainWindowTest, NamedFacesResolveToMetricCompatibleOnes)
     EXPECT_EQ(QFontInfo(ui(f).title()->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(ui(f).title()->font().pixelSize(), 37);
 }
+#endif
 
 // Each glyph and where it lies, for a text on one line.
 QList<std::pair<quint32, QPointF>> glyphPlaces(const QFont &font, const QString &text)

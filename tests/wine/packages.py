@@ -78,6 +78,10 @@ class Display:
                                 check=False)
         return result.stdout.strip() if result.returncode == 0 else None
 
+    def window_names(self):
+        ids = (self.xdotool("search", "--onlyvisible", "--name", ".") or "").split()
+        return [self.xdotool("getwindowname", window) for window in ids]
+
     def clipboard(self):
         result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True,
                                 check=False, timeout=10)
@@ -89,8 +93,11 @@ class Program:
         self.display = display
         self.process = subprocess.Popen(["wine", exe], env=display.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT)
-        found = wait_until(lambda: display.xdotool("search", "--onlyvisible", "--name", "^Plenora$"),
-                           f"the window of {exe}")
+        try:
+            found = wait_until(lambda: display.xdotool("search", "--onlyvisible", "--name", "^Plenora$"),
+                               f"the window of {exe}")
+        except Failure as failure:
+            raise Failure(f"{failure}; the windows shown: {display.window_names()}") from None
         self.window = found.split()[0]
         display.xdotool("windowactivate", "--sync", self.window)
 
@@ -98,7 +105,10 @@ class Program:
         self.display.xdotool("mousemove", "--window", self.window, x, y, "click", 1)
 
     def key(self, *keys):
-        self.display.xdotool("key", "--window", self.window, "--clearmodifiers", *keys)
+        # Real key presses to the active window: Wine may drop keys sent to a
+        # window as synthetic events.
+        self.display.xdotool("windowactivate", "--sync", self.window)
+        self.display.xdotool("key", "--clearmodifiers", *keys)
 
     def type(self, text):
         self.display.xdotool("type", "--delay", 60, text)
@@ -151,6 +161,8 @@ OK = (255, 341)
 
 
 def type_moon_and_read_mars(program):
+    # A window Wine has just mapped may not take the first clicks yet.
+    wait_until(lambda: program.field_text(*MOON) == "0.0", "the Moon field to answer with 0.0")
     program.click(*MOON)
     program.key("ctrl+a")
     program.type("100")
