@@ -288,8 +288,14 @@ LockedFile lockSettings(const Place &place, Clock::time_point deadline)
         if (!S_ISREG(locked.st.st_mode))
             fail("write", place.shown, EINVAL);
         waitForLock(locked.fd.get(), place.shown, deadline);
-        // Still the file at the path? A save that held the lock before may
-        // have renamed a new one over it.
+        // A save that held the lock before may have rewritten this file in
+        // place: its size is read again, and a file this save made empty is
+        // no longer its own once another save has written it.
+        if (fstat(locked.fd.get(), &locked.st) != 0)
+            failErrno("fstat", place.shown);
+        locked.made = locked.made && locked.st.st_size == 0;
+        // Still the file at the path? That save may also have renamed a new
+        // one over it.
         struct stat now {};
         if (fstatat(folder, place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(locked.st, now))
             return locked;
