@@ -65,7 +65,9 @@ WINDOWS_TESTS ?= OFF
 windows: deps-windows deps-run
 	cmake -S . -B build-host -G Ninja $(CMAKE_FLAGS) -DPLENORA_TESTS=OFF
 	cmake --build build-host -j $(JOBS) --target embed_pictures
-	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows.sh | tail -n1) && \
+	JOBS=$(JOBS) scripts/build-qt-windows.sh >build-host/qt-windows-prefix
+	qt=$$(cat build-host/qt-windows-prefix) && \
+	{ test -f "$$qt/lib/cmake/Qt6/qt.toolchain.cmake" || { echo "no Qt for Windows in '$$qt'" >&2; exit 1; }; } && \
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
 		-DPLENORA_EMBED_PICTURES=$(abspath build-host)/ui/embed_pictures \
 		-DPLENORA_TESTS=$(WINDOWS_TESTS) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)

@@ -8,6 +8,11 @@
 # root, ~/.cache/plenora for others).
 set -euo pipefail
 
+fail() {
+    echo "build-qt-windows: $*" >&2
+    exit 1
+}
+
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${JOBS:-$(nproc)}
 
@@ -21,7 +26,8 @@ fi
 mkdir -p "$cache"
 
 # The host's Qt gives moc, rcc and uic, so the sources must be the same Qt.
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev) ||
+    fail "qt6-base-dev is not installed: its moc, rcc and uic build Qt for Windows (make deps-windows)"
 qt_version=${host_version%%+*}
 qt_version=${qt_version%%-*}
 
@@ -85,7 +91,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 "
 
-compiler_version=$("$cxx" -dumpfullversion)
+compiler_version=$("$cxx" -dumpfullversion) ||
+    fail "$cxx is missing (make deps-windows installs g++-mingw-w64-x86-64-posix)"
 key=$(printf '%s\n' "$host_version" "$compiler_version" "$toolchain" "${options[@]}" |
       sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-win64-$key
@@ -99,16 +106,26 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-# An interrupted build (same key) goes on where it stopped.
+# The unpacked source folder under $1, or nothing. A glob, not find: on a
+# fresh machine the folder does not exist yet, and that is not an error.
+unpacked_source() {
+    local found=("$1"/qt6-base-*/)
+    [ -d "${found[0]}" ] && printf '%s\n' "${found[0]%/}"
+    return 0
+}
+
+# An interrupted build (same key) goes on where it stopped; anything less
+# than a configured build is started again from the fetch.
 work=$cache/work-$key
-src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' 2>/dev/null | head -n1)
+src=$(unpacked_source "$work/src")
 if [ -z "$src" ] || [ ! -f "$work/build/build.ninja" ]; then
     rm -rf "$work"
     mkdir -p "$work"
     echo "Fetching Debian's source of Qt $qt_version ..." >&2
-    "$here/fetch-debian-source.sh" qt6-base "$work/src"
-    src=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-    [ -n "$src" ] || { echo "no qt6-base source was unpacked" >&2; exit 1; }
+    "$here/fetch-debian-source.sh" qt6-base "$work/src" ||
+        fail "fetching Debian's source of qt6-base failed (see apt-get's message above)"
+    src=$(unpacked_source "$work/src")
+    [ -n "$src" ] || fail "apt-get source unpacked no qt6-base-* folder into $work/src"
 fi
 got=$(basename "$src"); got=${got#qt6-base-}; got=${got%%+*}
 if [ "$got" != "$qt_version" ]; then
@@ -122,14 +139,17 @@ printf '%s' "$toolchain" >"$toolchain_file"
 
 echo "Building Qt $qt_version for Windows into $prefix (takes long) ..." >&2
 start=$(date +%s)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 cmake -S "$src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-    "${options[@]}" >&2
-cmake --build "$work/build" -j "$jobs" >&2
-cmake --install "$work/build" >&2
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+    "${options[@]}" >&2 ||
+    fail "configuring Qt for Windows failed (see CMake's message above)"
+cmake --build "$work/build" -j "$jobs" >&2 ||
+    fail "building Qt for Windows failed (see the compiler's message above; the build resumes from here next time)"
+cmake --install "$work/build" >&2 || fail "installing Qt for Windows into $prefix failed"
 end=$(date +%s)
 echo "Qt $qt_version for Windows built in $(( (end - start) / 60 )) min" >&2
 echo "$(( end - start ))" >"$prefix/.build-seconds"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The conventions kept by tools, checked before any test runs: every source
-# formatted as .clang-format says, and app/, ui/, model/ and tools/ clean
-# under .clang-tidy. Each finding names its file and line.
+# formatted as .clang-format says, app/, ui/, model/ and tools/ clean under
+# .clang-tidy, and every shell script clean under shellcheck. Each finding names its file and line.
 # Usage: check-style.sh [BUILD_DIR]   (default build-tidy; configured here for
 # its compile_commands.json, nothing is built; the drawing tool, a project of
 # its own, is configured beside it in BUILD_DIR-tools)
@@ -23,4 +23,7 @@ mapfile -t tools < <(git ls-files -- 'tools/*.cpp')
 echo "clang-tidy: $((${#checked[@]} + ${#tools[@]})) files"
 printf '%s\n' "${checked[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet
 printf '%s\n' "${tools[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build-tools" --quiet
+mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
+echo "shellcheck: ${#scripts[@]} files"
+shellcheck "${scripts[@]}"
 echo "style: clean"

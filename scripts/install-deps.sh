@@ -11,7 +11,7 @@ tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 pyt
        weston strace
        sway xwayland wtype grim libjpeg-turbo-progs mutter
        orca speech-dispatcher
-       clang-format-14 clang-tidy-14)
+       clang-format-14 clang-tidy-14 shellcheck)
 # dpkg-shlibdeps (dpkg-dev) and file, which cpack uses to find the program's
 # dependencies; the validators the packaging tests run.
 package=(dpkg-dev file)
