@@ -20,7 +20,8 @@ REGEDIT4
 "Times New Roman"="Liberation Serif"
 "Courier New"="Liberation Mono"
 REG
-    wine regedit "$(winepath -w "$reg")" >/dev/null 2>&1
+    reg_path=$(winepath -w "$reg")
+    wine regedit "$reg_path" >/dev/null 2>&1
     rm -f "$reg"
     wineserver -w
     touch "$WINEPREFIX/.plenora-ready"

@@ -17,17 +17,20 @@ export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$fontdir}
 # does not read: the variables and the call go into a batch file instead.
 batch=$(mktemp --suffix=.bat)
 trap 'rm -f "$batch"' EXIT
+# Paths converted first, so a failed conversion stops the run here.
+program=$(winepath -w "$1")
+batch_path=$(winepath -w "$batch")
+shift
 {
     while IFS= read -r -d '' entry; do
         case $entry in
             QT_*=*) printf '@set "%s"\r\n' "$entry" ;;
         esac
     done < <(env -0)
-    printf '@"%s"' "$(winepath -w "$1")"
-    shift
+    printf '@"%s"' "$program"
     for arg in "$@"; do
         printf ' "%s"' "$arg"
     done
     printf '\r\n@exit /b %%ERRORLEVEL%%\r\n'
 } >"$batch"
-wine cmd /c "$(winepath -w "$batch")"
+wine cmd /c "$batch_path"
