@@ -69,7 +69,7 @@ windows: deps-windows deps-run
 	qt=$$(cat build-host/qt-windows-prefix) && \
 	{ test -f "$$qt/lib/cmake/Qt6/qt.toolchain.cmake" || { echo "no Qt for Windows in '$$qt'" >&2; exit 1; }; } && \
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
-		-DPLENORA_EMBED_PICTURES=$(abspath build-host)/ui/embed_pictures \
+		-DPLENORA_EMBED_PICTURES=$(abspath build-host)/tools/embed_pictures/embed_pictures \
 		-DPLENORA_TESTS=$(WINDOWS_TESTS) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	rm -f $(WINDOWS_BUILD)/packages/*.zip $(WINDOWS_BUILD)/packages/*.exe
@@ -102,11 +102,11 @@ bench: deps-bench
 # The long kill and race loops of the settings file's saves: 1,000 random
 # kills per scene, 500 rounds of two users saving at once per lock row.
 stress: build
-	/usr/bin/python3 -B tests/model/save_table.py $(BUILD)/tests/settings_saver --long
+	/usr/bin/python3 -B tests/platform/save_table.py $(BUILD)/tests/settings_saver --long
 
 # Redraws the committed pictures under assets/ with the drawing tool.
 assets: deps-tools
-	cmake -S tools -B build-tools -G Ninja
+	cmake -S tools/draw_assets -B build-tools -G Ninja
 	cmake --build build-tools -j $(JOBS)
 	build-tools/draw_assets assets
 

@@ -4,8 +4,8 @@
 #include "embedded_picture.h"
 #include "look.h"
 #include "main_window.h"
-#include "platform.h"
-#include "settings_location.h"
+#include "platform/platform.h"
+#include "platform/settings_location.h"
 
 #include <QApplication>
 #include <QIcon>

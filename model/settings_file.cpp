@@ -1,7 +1,7 @@
 #include "settings_file.h"
 
 #include "errors.h"
-#include "file_platform.h"
+#include "platform/file_platform.h"
 
 #include <algorithm>
 #include <cctype>

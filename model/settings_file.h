@@ -4,7 +4,7 @@
 // unchanged (a stat).
 #pragma once
 
-#include "file_platform.h"
+#include "platform/file_platform.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The conventions kept by tools, checked before any test runs: every source
-# formatted as .clang-format says, app/, ui/, model/ and tools/ clean under
+# formatted as .clang-format says, app/, ui/, model/, platform/ and tools/ clean under
 # .clang-tidy, and every shell script clean under shellcheck. Each finding names its file and line.
 # Usage: check-style.sh [BUILD_DIR]   (default build-tidy; configured here for
 # its compile_commands.json, nothing is built; the drawing tool, a project of
@@ -10,16 +10,17 @@ cd "$(dirname "$0")/.."
 build=${1:-build-tidy}
 jobs=$(nproc)
 
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|ui|model|tests|bench|fuzz|tools)/')
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|ui|model|platform|tests|bench|fuzz|tools)/')
 echo "clang-format: ${#sources[@]} files"
 clang-format-14 --dry-run -Werror "${sources[@]}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENORA_TESTS=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
-cmake -S tools -B "$build-tools" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
+cmake -S tools/draw_assets -B "$build-tools" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 # The Windows files are not in this build (formatted all the same).
-mapfile -t checked < <(git ls-files -- 'app/*.cpp' 'ui/*.cpp' 'model/*.cpp' | grep -v '_windows\.cpp$')
-mapfile -t tools < <(git ls-files -- 'tools/*.cpp')
+mapfile -t checked < <(git ls-files -- 'app/*.cpp' 'ui/*.cpp' 'model/*.cpp' 'platform/*.cpp' 'tools/embed_pictures/*.cpp' |
+    grep -v '_windows\.cpp$')
+mapfile -t tools < <(git ls-files -- 'tools/draw_assets/*.cpp')
 echo "clang-tidy: $((${#checked[@]} + ${#tools[@]})) files"
 printf '%s\n' "${checked[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet
 printf '%s\n' "${tools[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build-tools" --quiet

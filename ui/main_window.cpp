@@ -11,7 +11,7 @@
 #include "gradient_label.h"
 #include "look.h"
 #include "picture_view.h"
-#include "platform.h"
+#include "platform/platform.h"
 #include "push_button.h"
 #include "quiet_accessibility.h"
 #include "services.h"

@@ -1,7 +1,7 @@
 #include "services.h"
 
 #include "boundary.h"
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "window_drag.h"
 
 #include "drag_outline.h"
-#include "platform.h"
+#include "platform/platform.h"
 #include "services.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 // A rewrite in place stopped after any byte: the file reads as the old
 // settings or the whole new text, never a mix.
-#include "save_journal.h"
+#include "platform/save_journal.h"
 #include "settings_file.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // hold the file, else in the user's configuration folder.
 #include "bodies.h"
 #include "config.h"
-#include "file_platform.h"
-#include "platform.h"
+#include "platform/file_platform.h"
+#include "platform/platform.h"
+#include "platform/settings_location.h"
 #include "settings_file.h"
-#include "settings_location.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // run by ctest as test_settings_stress).
 #include "bodies.h"
 #include "errors.h"
-#include "file_platform.h"
+#include "platform/file_platform.h"
 #include "settings_file.h"
 #include "unprivileged_user.h"
 

@@ -2,7 +2,7 @@
 // new bytes, saves of one file excluding each other, a read-only file refused
 // and kept, a lock left by a killed process holding nothing.
 #include "errors.h"
-#include "file_platform.h"
+#include "platform/file_platform.h"
 #include "settings_file.h"
 
 #include <gtest/gtest.h>
