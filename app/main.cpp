@@ -16,10 +16,6 @@
 #include <string>
 #include <vector>
 
-#ifdef PLENORA_BENCH_HOOKS
-#include "first_paint_probe.h"
-#endif
-
 int main(int, char *argv[])
 {
     const plenora::platform::PlatformChoice choice = plenora::platform::choosePlatform();
@@ -54,11 +50,6 @@ int main(int, char *argv[])
     // Decided once: the rest of the program sees this one path.
     plenora::MainWindow window(
         plenora::settingsFilePath(plenora::platform::executablePath(), plenora::userSettingsFolder()));
-#ifdef PLENORA_BENCH_HOOKS
-    FirstPaintProbe probe;
-    // The frame is the first widget painted over the whole window.
-    window.findChild<QWidget *>(QStringLiteral("frame"))->installEventFilter(&probe);
-#endif
     window.openSettings();
     window.showFirst();
     // 0 once the quit request that closing the window posts is taken.
