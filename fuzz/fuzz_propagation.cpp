@@ -176,8 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             failed = true;
         }
 
-        if (!propagation.isArmed() || propagation.sourceTag() != 0)
-            fail("the guard was not restored", tag, fields.text(tag));
+        if (!propagation.isArmed())
+            fail("a pass left the fields disarmed", tag, fields.text(tag));
         fuzz::show(failed ? "failed" : "fields", [&] {
             std::string all;
             for (const std::string &t : fields.texts)

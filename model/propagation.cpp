@@ -9,34 +9,18 @@
 
 namespace plenora {
 
-namespace {
-
-// Restores the guard however a pass ends: a failure part-way leaves the
-// fields it reached as they are, and the next change propagates again.
-template <class F>
-struct OnExit {
-    F f;
-    ~OnExit() { f(); }
-};
-template <class F>
-OnExit(F) -> OnExit<F>;
-
-} // namespace
-
 void Propagation::fieldChanged(int tag)
 {
     if (!armed_ || fields_.text(tag).empty())
         return;
     if (tag == EarthTag) {
-        followEarth();
+        followEarth(EarthTag);
         return;
     }
-    sourceTag_ = tag;
-    OnExit clear{[this] { sourceTag_ = 0; }};
     const long double earth = earthWeightFrom(tag);
     // The others follow only when Earth's shown text changes.
     if (fields_.showWeight(EarthTag, earth))
-        followEarth();
+        followEarth(tag);
 }
 
 // The body's weight divided by its relative weight.
@@ -55,15 +39,11 @@ long double Propagation::earthWeightFrom(int tag) const
     return earth;
 }
 
-// Every body but Earth and the one the user changed, in table order, from
-// Earth's weight as shown.
-void Propagation::followEarth()
+// Every body but Earth and the one the user changed (source), in table
+// order, from Earth's weight as shown. A failure part-way leaves the fields
+// already shown as they are.
+void Propagation::followEarth(int source)
 {
-    armed_ = false;
-    OnExit rearm{[this] {
-        sourceTag_ = 0;
-        armed_ = true;
-    }};
     // Every body follows the Earth weight the user sees (rounded to one
     // decimal), not the unrounded quotient. It is held as a double, as the
     // program always has: the products, and so the last shown digit of a
@@ -73,7 +53,7 @@ void Propagation::followEarth()
         throw OverflowError();
     const double earth = static_cast<double>(shown);
     for (const Body &body : Bodies) {
-        if (body.isEarth() || body.tag == sourceTag_)
+        if (body.isEarth() || body.tag == source)
             continue;
         const long double product = static_cast<long double>(earth) * relativeWeight(body.tag);
         if (!std::isfinite(product))

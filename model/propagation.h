@@ -20,8 +20,8 @@ public:
 
 // A changed weight field recomputes Earth's weight from it, and a changed
 // Earth weight recomputes every other body from Earth. The whole pass is
-// fieldChanged(), read top-down; a failure anywhere in it leaves the guard
-// as it found it.
+// fieldChanged(), read top-down; it keeps no state, so a failure anywhere
+// in it leaves nothing behind but the fields already shown.
 class Propagation {
 public:
     Propagation(WeightFields &fields, char separator) : fields_(fields), separator_(separator) {}
@@ -33,22 +33,19 @@ public:
     void fieldChanged(int tag);
 
     // Whether a change of a weight field may start a pass: false until
-    // start-up has filled the fields, and while the others follow Earth.
+    // start-up has opened the settings.
     bool isArmed() const { return armed_; }
     void setArmed(bool armed) { armed_ = armed; }
-    // The body whose field started the running pass; 0 for none.
-    int sourceTag() const { return sourceTag_; }
 
 private:
     long double earthWeightFrom(int tag) const;
-    void followEarth();
+    void followEarth(int source);
     long double relativeWeight(int tag) const;
 
     WeightFields &fields_;
     char separator_;
     const SettingsFile *settings_ = nullptr;
     bool armed_ = false;
-    int sourceTag_ = 0;
 };
 
 } // namespace plenora

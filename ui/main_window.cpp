@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QTimer>
 
 #include <filesystem>
 #include <utility>
@@ -79,11 +78,6 @@ void MainWindow::buildLayout()
     buildBottomBar();
     buildWeightFields();
     buildShortcuts();
-
-    armTimer_ = new QTimer(this);
-    armTimer_->setObjectName(QStringLiteral("armTimer"));
-    armTimer_->setInterval(1000);
-    connect(armTimer_, &QTimer::timeout, this, [this] { guarded([this] { arm(); }); });
 
     orderTabs();
 }
@@ -234,7 +228,6 @@ void MainWindow::showFirst()
     if (shown_)
         return;
     shown_ = true;
-    guarded([this] { startArmTimer(); });
     // A Wayland compositor places new windows itself and ignores a move.
     if (QScreen *screen = QGuiApplication::primaryScreen(); screen && !services().placesWindows())
         move(centredPosition(screen->size(), size()));
@@ -247,17 +240,6 @@ void MainWindow::showFirst()
 QPoint MainWindow::centredPosition(QSize screen, QSize window)
 {
     return {std::max(0, (screen.width() - window.width()) / 2), std::max(0, (screen.height() - window.height()) / 2)};
-}
-
-void MainWindow::startArmTimer()
-{
-    armTimer_->start();
-}
-
-void MainWindow::arm()
-{
-    propagation_.setArmed(true);
-    armTimer_->stop();
 }
 
 void MainWindow::quitOnClose()

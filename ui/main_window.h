@@ -22,7 +22,6 @@
 #include <optional>
 
 class QLabel;
-class QTimer;
 
 namespace plenora {
 
@@ -66,13 +65,6 @@ private:
     void orderTabs();
     void loadPicture();
 
-    // openSettings() arms the weight fields as its last step. A one-shot
-    // timer, started at the first showing, arms them once more a second
-    // later and stops: normally that changes nothing, but when start-up
-    // failed before its last step (an unreadable settings folder, its error
-    // reported), the fields still come alive.
-    void startArmTimer();
-    void arm();
     void quitOnClose();
 
     WeightField *weightField(int tag) const { return weightFields_.at(indexOf(tag)); }
@@ -107,7 +99,6 @@ private:
     std::array<WeightField *, BodyCount> weightFields_{};
     AdjustPanel *adjustPanel_ = nullptr;
     AboutPanel *aboutPanel_ = nullptr;
-    QTimer *armTimer_ = nullptr;
     std::unique_ptr<WindowDrag> drag_;
 };
 

@@ -57,6 +57,15 @@ protected:
 
     void store(const std::string &key, const std::string &value) { ini->write(SettingsSection, key, value); }
 
+    // A pass leaves nothing behind: the next change of Earth's weight
+    // reaches all ten others, the body that started the last pass too.
+    void expectTheNextChangeReachesAllTen()
+    {
+        fields.setOrder.clear();
+        fields.type(EarthTag, "75");
+        EXPECT_EQ(fields.setOrder, (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11}));
+    }
+
     TempFolder folder;
     std::unique_ptr<SettingsFile> ini;
     Propagation *self = &prop;
@@ -70,8 +79,7 @@ TEST_F(PropagationTest, RecomputingFromEarthSetsTheOthersInTableOrderSkippingThe
     EXPECT_EQ(fields.setOrder, (std::vector<int>{4, 1, 2, 3, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(fields.texts[0], "16308.2") << "recomputing from Earth works from the rounded Earth text";
     EXPECT_EQ(fields.texts[4], "100");
-    EXPECT_TRUE(prop.isArmed());
-    EXPECT_EQ(prop.sourceTag(), 0);
+    expectTheNextChangeReachesAllTen();
 }
 
 TEST_F(PropagationTest, TypingIntoEarthSetsAllTenOthersAndLeavesEarthAsTyped)
@@ -80,8 +88,7 @@ TEST_F(PropagationTest, TypingIntoEarthSetsAllTenOthersAndLeavesEarthAsTyped)
     EXPECT_EQ(fields.setOrder, (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(fields.texts, (std::array<std::string, BodyCount>{"1624.3", "17.0", "54.4", "60", "10.0", "22.8", "140.4",
                                                                 "55.5", "47.7", "67.5", "2.5"}));
-    EXPECT_TRUE(prop.isArmed());
-    EXPECT_EQ(prop.sourceTag(), 0);
+    expectTheNextChangeReachesAllTen();
 }
 
 TEST_F(PropagationTest, NothingHappensWhileDisarmed)
@@ -105,16 +112,20 @@ TEST_F(PropagationTest, UnchangedEarthTextEndsThePassThere)
     fields.setOrder.clear();
     fields.type(5, "100.");
     EXPECT_TRUE(fields.setOrder.empty());
-    EXPECT_EQ(prop.sourceTag(), 0);
+    expectTheNextChangeReachesAllTen();
 }
 
-TEST_F(PropagationTest, FailuresRestoreTheGuard)
+TEST_F(PropagationTest, AFailureLeavesTheFieldsShownAndNothingElse)
 {
     store("mars", "x");
     EXPECT_THROW(fields.type(5, "100"), NotANumberError);
-    EXPECT_TRUE(prop.isArmed());
-    EXPECT_EQ(prop.sourceTag(), 0);
     EXPECT_EQ(fields.setOrder, (std::vector<int>{4, 1, 2, 3}));
+    // The next pass runs, skips no body but its own source, and fails the same way.
+    fields.setOrder.clear();
+    EXPECT_THROW(fields.type(EarthTag, "70"), NotANumberError);
+    EXPECT_EQ(fields.setOrder, (std::vector<int>{1, 2, 3, 5}));
+    store("mars", "0.38");
+    expectTheNextChangeReachesAllTen();
 }
 
 TEST_F(PropagationTest, ZeroRelativeWeight)
@@ -135,10 +146,11 @@ TEST_F(PropagationTest, WeightsBeyondADoubleAreReportedNotShown)
     EXPECT_THROW(fields.type(5, "1e400"), OverflowError);
     EXPECT_EQ(fields.texts[3], "6.02409638554217E400") << "the Earth weight is shown in exponent form";
     EXPECT_EQ(fields.texts[0], "0.0");
-    EXPECT_TRUE(prop.isArmed());
+    expectTheNextChangeReachesAllTen();
     store("sun", "1e4900");
     EXPECT_THROW(fields.type(4, "1e300"), OverflowError);
-    EXPECT_TRUE(prop.isArmed());
+    // A failed pass leaves the next one free to fail the same way.
+    EXPECT_THROW(fields.type(4, "1e301"), OverflowError);
 }
 
 // A stored relative weight means the same under a point and a comma locale.

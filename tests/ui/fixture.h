@@ -71,11 +71,8 @@ struct MainWindowTestAccess {
                 return w.weightField(body.tag);
         return nullptr;
     }
-    QTimer *armTimer() const { return w.armTimer_; }
     const SettingsFile *settings() const { return w.settings_.get(); }
     Propagation &propagation() const { return w.propagation_; }
-    void startArmTimer() const { w.startArmTimer(); }
-    void arm() const { w.arm(); }
 
     AdjustPanel *adjustPanel() const { return w.adjustPanel(); }
     QLabel *adjustPrompt() const { return w.adjustPanel()->prompt_; }

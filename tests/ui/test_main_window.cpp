@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -30,18 +29,17 @@ void typeInto(WeightField *field, const QString &text)
 
 const QStringList AllZero(11, QStringLiteral("0.0"));
 
-TEST_F(MainWindowTest, StartsWithEveryWeightAtZeroAndArmedAfterCreation)
+TEST_F(MainWindowTest, StartsWithEveryWeightAtZeroAndComputesOnceTheSettingsAreOpen)
 {
     MainWindow &f = makeWindow(false);
     EXPECT_EQ(texts(), AllZero);
-    EXPECT_FALSE(ui(f).propagation().isArmed());
     EXPECT_EQ(ui(f).settings(), nullptr);
     typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
     EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("0.0")) << "no pass before openSettings() ends";
 
     f.openSettings();
-    EXPECT_TRUE(ui(f).propagation().isArmed());
-    EXPECT_EQ(ui(f).propagation().sourceTag(), 0);
+    typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
+    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("602.4"));
     ASSERT_NE(ui(f).settings(), nullptr);
     EXPECT_EQ(ui(f).settings()->path(), iniPath());
     EXPECT_FALSE(std::filesystem::exists(iniPath())) << "start-up never creates the settings file";
@@ -125,8 +123,6 @@ TEST_P(UnconvertibleMars, UpdatesOnlyTheBodiesBeforeIt)
     EXPECT_EQ(texts(), c.expected);
     ASSERT_FALSE(recorders->errors.isEmpty());
     EXPECT_EQ(recorders->errors.back(), QStringLiteral("'red' is not a valid floating point value."));
-    EXPECT_TRUE(ui(f).propagation().isArmed());
-    EXPECT_EQ(ui(f).propagation().sourceTag(), 0);
 
     // The next change propagates again, and fails again the same way.
     recorders->errors.clear();
@@ -212,24 +208,9 @@ TEST_F(MainWindowTest, WeightsBeyondRangeAreReportedAndNeverShownAsGarbage)
         EXPECT_FALSE(t.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << t.toStdString();
     }
-    EXPECT_TRUE(ui(f).propagation().isArmed());
-}
-
-// Start-up that stopped before arming (its failure reported) leaves the
-// fields dead only until the timer started at the first showing has ticked,
-// once.
-TEST_F(MainWindowTest, TheFirstShowingArmsTheFieldsEvenWhenStartUpDidNot)
-{
-    MainWindow &f = makeWindow(false);
-    f.showFirst();
-    typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
-    EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("0.0"));
-
-    QSignalSpy ticks(ui(f).armTimer(), &QTimer::timeout);
-    ASSERT_TRUE(ticks.wait(5000));
+    // The next change computes as ever.
     typeInto(ui(f).weightField("moon"), QStringLiteral("100"));
     EXPECT_EQ(ui(f).weightField("earth")->text(), QStringLiteral("602.4"));
-    EXPECT_FALSE(ui(f).armTimer()->isActive()) << "the timer ticks once";
 }
 
 TEST_F(MainWindowTest, CentringIsTruncatedAndNeverNegative)
@@ -253,7 +234,6 @@ TEST_F(MainWindowTest, FirstShowingFocusesExitAndCentres)
     QApplication::setActiveWindow(&f);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), ui(f).exitButton());
-    EXPECT_TRUE(ui(f).armTimer()->isActive());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Plenora"));
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
 }
