@@ -57,10 +57,6 @@ void startSystemMove(QWidget *window);
 // The full path of the running executable.
 QString executablePath();
 
-// Whether this process may write the file, or create files in the folder,
-// at path: the same rights a save will meet.
-bool mayWrite(const QString &path);
-
 // The screen's drawing context for the window drag: an outline drawn over
 // every window, given back by destroying the handle. Null when there is no
 // screen to draw on.

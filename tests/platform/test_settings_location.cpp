@@ -3,7 +3,6 @@
 #include "bodies.h"
 #include "config.h"
 #include "platform/file_platform.h"
-#include "platform/platform.h"
 #include "platform/settings_location.h"
 #include "settings_file.h"
 
@@ -142,18 +141,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ReadOnlyFolderForTheUser,
 
 // The rights the save will meet, as the system judges them: a file the user
 // made read-only is not writable, its folder still is, a missing one is
-// neither.
-TEST(SettingsLocation, MayWriteAsksTheSystem)
+// neither. The location asks the file layer, which also takes paths of any
+// length.
+TEST(SettingsLocation, TheFileLayerAsksTheSystem)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString file = root.filePath(QStringLiteral("Plenora.ini"));
-    // The location asks the file layer, which also takes paths of any length.
-    const auto mayWrite = [](const QString &path) {
-        const bool layer = fileplatform::accessOf(sys(path)).writable;
-        EXPECT_EQ(layer, platform::mayWrite(path)) << path.toStdString();
-        return layer;
-    };
+    const auto mayWrite = [](const QString &path) { return fileplatform::accessOf(sys(path)).writable; };
     EXPECT_TRUE(mayWrite(root.path()));
     EXPECT_FALSE(mayWrite(file));
     QFile made(file);
