@@ -54,14 +54,14 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     connect(freeware_, &ClickableLabel::clicked, this, &QWidget::hide);
 
     // These two lie below the panel's bottom edge, so no one sees or clicks
-    // them; they stay because a screen reader still reads them: the credit
-    // for the picture and the weights, and where the weights come from.
+    // them, and they offer a screen reader no action; they stay because a
+    // screen reader still reads them: the credit for the picture and the
+    // weights, and where the weights come from.
     referenceLink_ = new ClickableLabel(ReferencePage.host() + ReferencePage.path(), this);
     place(referenceLink_, QStringLiteral("referenceLink"), layoutFont(Face::MsSansSerif, 11, false, false, true),
           {80, 253});
     referenceLink_->setTransparent(false);
     referenceLink_->setFontColor(LinkBlue);
-    connectGuarded(referenceLink_, &ClickableLabel::clicked, this, [this] { openReferencePage(); });
 
     credits_ = new ClickableLabel(QStringLiteral("Image and Relative Weights courtesy of NASA"), this);
     place(credits_, QStringLiteral("credits"), font(), {3, 220});
@@ -120,11 +120,6 @@ QWidget *AboutPanel::tabStop() const
 void AboutPanel::openHomePage()
 {
     services().openUrl(MakerHomePage);
-}
-
-void AboutPanel::openReferencePage()
-{
-    services().openUrl(ReferencePage);
 }
 
 } // namespace plenora

@@ -27,7 +27,6 @@ private:
 
     void loadPicture();
     void openHomePage();
-    void openReferencePage();
 
     PictureView *picture_ = nullptr;
     ShadowLabel *freeware_ = nullptr;
