@@ -31,7 +31,9 @@ void onMessage(j_common_ptr) {} // warnings are not shown to the user
 // setjmp, so the longjmp of an error skips nothing.
 bool decodeInto(const QByteArray &data, QImage &out, ErrorManager &errors)
 {
-    jpeg_decompress_struct info;
+    // Zeroed, so the error path's destroy is a no-op when libjpeg fails
+    // before jpeg_create_decompress has filled it.
+    jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.output_message = onMessage;
