@@ -234,51 +234,67 @@ constexpr std::array<std::array<int, 4>, 4> Bayer{{{0, 8, 2, 10}, {12, 4, 14, 6}
 
 } // namespace
 
+// The icon at a size other than 32 px. The frame and the globe's rim keep
+// the 32 px proportions, whole pixels wide.
+class SizedIcon {
+public:
+    explicit SizedIcon(int size)
+        : size_(size), frame_(std::max(1, size / IconSize)), centre_(size / 2.0), radius_(size * Radius / IconSize),
+          dither_(size >= 48 ? 0.3 : 0.0)
+    {}
+
+    uint pixel(int x, int y) const
+    {
+        const double dx = x + 0.5 - centre_;
+        const double dy = y + 0.5 - centre_;
+        const double distance = std::hypot(dx, dy);
+        if (x < frame_ || y < frame_ || x >= size_ - frame_ || y >= size_ - frame_)
+            return Red;
+        if (distance >= radius_)
+            return x + y < size_ - 1 ? Grey : White;
+        if (distance > radius_ - frame_)
+            return Black;
+        const double threshold = 0.15 + dither_ * ((Bayer[y % 4][x % 4] + 0.5) / 16.0 - 0.5);
+        const bool lit = light(dx / radius_, dy / radius_) > threshold;
+        if (isMostlyLand(x, y))
+            return lit ? Olive : Green;
+        return lit ? Blue : Navy;
+    }
+
+private:
+    // A pixel is land when most of its 4 x 4 samples are.
+    bool isMostlyLand(int x, int y) const
+    {
+        constexpr int samples = 4;
+        int land = 0;
+        for (int sy = 0; sy < samples; ++sy) {
+            for (int sx = 0; sx < samples; ++sx) {
+                const double px = (x + (sx + 0.5) / samples - centre_) / radius_;
+                const double py = (y + (sy + 0.5) / samples - centre_) / radius_;
+                const LonLat p = unproject(px, py);
+                land += isLand(p.lon, p.lat);
+            }
+        }
+        return 2 * land >= samples * samples;
+    }
+
+    int size_;
+    int frame_; // the rim is as wide as the frame
+    double centre_;
+    double radius_;
+    double dither_;
+};
+
 QImage drawIconAtSize(int size)
 {
     if (size == IconSize)
         return drawIcon();
     QImage icon(size, size, QImage::Format_Indexed8);
     icon.setColorTable(QList<QRgb>(Vga.begin(), Vga.end()));
-    // The frame and the globe's rim keep the 32 px proportions, whole pixels wide.
-    const int frame = std::max(1, size / IconSize);
-    const double centre = size / 2.0;
-    const double radius = size * Radius / IconSize;
-    const double rim = frame;
-    const double dither = size >= 48 ? 0.3 : 0.0;
-    constexpr int samples = 4; // a pixel is land when most of it is
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            uint index;
-            const double dx = x + 0.5 - centre;
-            const double dy = y + 0.5 - centre;
-            const double distance = std::hypot(dx, dy);
-            if (x < frame || y < frame || x >= size - frame || y >= size - frame) {
-                index = Red;
-            } else if (distance >= radius) {
-                index = x + y < size - 1 ? Grey : White;
-            } else if (distance > radius - rim) {
-                index = Black;
-            } else {
-                int land = 0;
-                for (int sy = 0; sy < samples; ++sy) {
-                    for (int sx = 0; sx < samples; ++sx) {
-                        const double px = (x + (sx + 0.5) / samples - centre) / radius;
-                        const double py = (y + (sy + 0.5) / samples - centre) / radius;
-                        const LonLat p = unproject(px, py);
-                        land += isLand(p.lon, p.lat);
-                    }
-                }
-                const double threshold = 0.15 + dither * ((Bayer[y % 4][x % 4] + 0.5) / 16.0 - 0.5);
-                const bool lit = light(dx / radius, dy / radius) > threshold;
-                if (2 * land >= samples * samples)
-                    index = lit ? Olive : Green;
-                else
-                    index = lit ? Blue : Navy;
-            }
-            icon.setPixel(x, y, index);
-        }
-    }
+    const SizedIcon sized(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            icon.setPixel(x, y, sized.pixel(x, y));
     return icon;
 }
 

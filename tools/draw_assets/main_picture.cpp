@@ -167,6 +167,34 @@ Rgb coronaColour(double d)
     return mix({255, 150, 44}, {236, 72, 16}, std::sqrt(t));
 }
 
+// Along the limb, the average of 4 x 4 samples of canvas pixel (x, y), for a
+// clean edge; below is what the pixel showed before the Sun.
+Rgb limbPixel(Rgb below, int x, int y, int k)
+{
+    Rgb sum;
+    for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+            const double qx = (x + (sx + 0.5) / 4.0) / k, qy = (y + (sy + 0.5) / 4.0) / k;
+            const double dq = std::hypot(qx - SunX, qy - SunY);
+            const Rgb c = dq < SunRadius ? sunDisc(qx, qy, dq) : mix(below, coronaColour(dq), coronaAlpha(qx, qy, dq));
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+    }
+    return scale(sum, 1.0 / 16.0);
+}
+
+// Canvas pixel (x, y) with the Sun over what it showed (below).
+Rgb sunPixel(Rgb below, int x, int y, int k)
+{
+    const double cx = (x + 0.5) / k, cy = (y + 0.5) / k;
+    const double d = std::hypot(cx - SunX, cy - SunY);
+    if (std::abs(d - SunRadius) <= 1.5)
+        return limbPixel(below, x, y, k);
+    if (d < SunRadius)
+        return sunDisc(cx, cy, d);
+    return mix(below, coronaColour(d), coronaAlpha(cx, cy, d));
+}
+
 // Draws the Sun; returns false if any of it lands past the allowed corner.
 bool drawSun(Canvas &canvas, QString *error)
 {
@@ -174,33 +202,14 @@ bool drawSun(Canvas &canvas, QString *error)
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const double cx = (x + 0.5) / k, cy = (y + 0.5) / k;
-            const double d = std::hypot(cx - SunX, cy - SunY);
-            if (d >= GlowRadius)
+            if (std::hypot(cx - SunX, cy - SunY) >= GlowRadius)
                 continue;
             if (x / k > SunMaxX || y / k > SunMaxY) {
                 *error = QStringLiteral("the Sun reaches pixel (%1,%2)").arg(x).arg(y);
                 return false;
             }
             Rgb &px = canvas.at(x, y);
-            if (std::abs(d - SunRadius) > 1.5) {
-                if (d < SunRadius)
-                    px = sunDisc(cx, cy, d);
-                else
-                    px = mix(px, coronaColour(d), coronaAlpha(cx, cy, d));
-                continue;
-            }
-            // Along the limb, average 4 x 4 samples for a clean edge.
-            Rgb sum;
-            for (int sy = 0; sy < 4; ++sy) {
-                for (int sx = 0; sx < 4; ++sx) {
-                    const double qx = (x + (sx + 0.5) / 4.0) / k, qy = (y + (sy + 0.5) / 4.0) / k;
-                    const double dq = std::hypot(qx - SunX, qy - SunY);
-                    const Rgb c =
-                        dq < SunRadius ? sunDisc(qx, qy, dq) : mix(px, coronaColour(dq), coronaAlpha(qx, qy, dq));
-                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
-                }
-            }
-            px = scale(sum, 1.0 / 16.0);
+            px = sunPixel(px, x, y, k);
         }
     }
     return true;
@@ -346,55 +355,74 @@ void drawStars(Canvas &canvas)
 
 // ---- Names -------------------------------------------------------------------
 
-// Each name is drawn on its own layer first, so the check sees only text:
-// no near-white ink outside its box, none at all in any field box.
+// The slot whose field box holds picture pixel (x, y), if any.
+const NameSlot *fieldSlotAt(int x, int y)
+{
+    for (const NameSlot &slot : Slots)
+        if (slot.fieldBox.contains(x, y))
+            return &slot;
+    return nullptr;
+}
+
+// One name, white on a transparent layer of the picture's size.
+QImage nameLayer(const NameSlot &slot, const QFont &font, QSize size, int k)
+{
+    QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
+    if (k != 1)
+        path = QTransform::fromScale(k, k).map(path);
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(path, Qt::white);
+    }
+    return layer;
+}
+
+// A name's layer holds no ink in any field box, no near-white ink outside
+// its own box, and enough of it to fill the box.
+bool checkNameLayer(const QImage &layer, const NameSlot &slot, int k, QString *error)
+{
+    int inked = 0, left = layer.width(), right = -1;
+    for (int y = 0; y < layer.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            const int a = qAlpha(row[x]);
+            if (a == 0)
+                continue;
+            if (const NameSlot *other = fieldSlotAt(x / k, y / k)) {
+                *error = QStringLiteral("%1: ink in the %2 field at (%3,%4)").arg(slot.name, other->name).arg(x).arg(y);
+                return false;
+            }
+            if (a <= 200)
+                continue;
+            if (!slot.nameBox.contains(x / k, y / k)) {
+                *error = QStringLiteral("%1: white ink outside its box at (%2,%3)").arg(slot.name).arg(x).arg(y);
+                return false;
+            }
+            ++inked;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (inked < 20 || right - left + 1 < slot.nameBox.width() * k * 8 / 10) {
+        *error = QStringLiteral("%1: the name does not fill its box").arg(slot.name);
+        return false;
+    }
+    return true;
+}
+
+// Each name is drawn on its own layer first, so the check sees only text.
 bool drawNames(QImage *image, int k, QString *error)
 {
     QFont font;
     if (!serifFont(true, false, &font, error))
         return false;
     for (const NameSlot &slot : Slots) {
-        QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
-        if (k != 1)
-            path = QTransform::fromScale(k, k).map(path);
-        QImage layer(image->size(), QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        {
-            QPainter p(&layer);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.fillPath(path, Qt::white);
-        }
-        int inked = 0, left = layer.width(), right = -1;
-        for (int y = 0; y < layer.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-            for (int x = 0; x < layer.width(); ++x) {
-                const int a = qAlpha(row[x]);
-                if (a == 0)
-                    continue;
-                for (const NameSlot &other : Slots) {
-                    if (other.fieldBox.contains(x / k, y / k)) {
-                        *error = QStringLiteral("%1: ink in the %2 field at (%3,%4)")
-                                     .arg(slot.name, other.name)
-                                     .arg(x)
-                                     .arg(y);
-                        return false;
-                    }
-                }
-                if (a <= 200)
-                    continue;
-                if (!slot.nameBox.contains(x / k, y / k)) {
-                    *error = QStringLiteral("%1: white ink outside its box at (%2,%3)").arg(slot.name).arg(x).arg(y);
-                    return false;
-                }
-                ++inked;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        if (inked < 20 || right - left + 1 < slot.nameBox.width() * k * 8 / 10) {
-            *error = QStringLiteral("%1: the name does not fill its box").arg(slot.name);
+        const QImage layer = nameLayer(slot, font, image->size(), k);
+        if (!checkNameLayer(layer, slot, k, error))
             return false;
-        }
         QPainter p(image);
         p.drawImage(0, 0, layer);
     }
@@ -420,6 +448,66 @@ bool sunColoured(QRgb c)
 bool inAnyNameBox(int x, int y)
 {
     return std::any_of(Slots.begin(), Slots.end(), [&](const NameSlot &s) { return s.nameBox.contains(x, y); });
+}
+
+// The near-white pixels of img in box, a box in picture pixels.
+int nearWhiteIn(const QImage &img, const PixelBox &box, int k)
+{
+    int count = 0;
+    for (int y = box.y0 * k; y < (box.y1 + 1) * k; ++y) {
+        for (int x = box.x0 * k; x < (box.x1 + 1) * k; ++x) {
+            const QRgb c = img.pixel(x, y);
+            count += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+        }
+    }
+    return count;
+}
+
+// Every name shows in white, and no field box holds any white.
+bool checkNameBoxes(const QImage &img, int k, QString *error)
+{
+    for (const NameSlot &s : Slots) {
+        const int inName = nearWhiteIn(img, s.nameBox, k), inField = nearWhiteIn(img, s.fieldBox, k);
+        if (inName < 20 || inField > 0) {
+            *error = QStringLiteral("%1: %2 white pixels in the name box, %3 in the field box")
+                         .arg(s.name)
+                         .arg(inName)
+                         .arg(inField);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The band under the picture is yellow-orange throughout.
+bool checkBand(const QImage &img, int k, QString *error)
+{
+    for (int y = BandTop * k; y < Height * k; ++y) {
+        for (int x = 0; x < Width * k; ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qRed(c) <= 200 || qGreen(c) <= 100 || qGreen(c) >= 220 || qBlue(c) >= 90) {
+                *error = QStringLiteral("band pixel (%1,%2) is not yellow-orange").arg(x).arg(y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// No Sun colour past the Sun's corner, but in a name box.
+bool checkSunCorner(const QImage &img, int k, QString *error)
+{
+    for (int y = 0; y < BandTop * k; ++y) {
+        for (int x = 0; x < Width * k; ++x) {
+            const int px = x / k, py = y / k;
+            const bool outside = (px > SunMaxX && py <= 50) || (py > SunMaxY && px <= 30);
+            if (outside && !inAnyNameBox(px, py) && sunColoured(img.pixel(x, y))) {
+                *error = QStringLiteral("Sun colour at (%1,%2)").arg(x).arg(y);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -466,46 +554,7 @@ bool checkMainPicture(const QImage &decoded, QString *error, int k)
         *error = QStringLiteral("main picture has the wrong size");
         return false;
     }
-    auto nearWhite = [&](int x, int y) {
-        const QRgb c = img.pixel(x, y);
-        return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
-    };
-    for (const NameSlot &s : Slots) {
-        int inName = 0, inField = 0;
-        for (int y = s.nameBox.y0 * k; y < (s.nameBox.y1 + 1) * k; ++y)
-            for (int x = s.nameBox.x0 * k; x < (s.nameBox.x1 + 1) * k; ++x)
-                inName += nearWhite(x, y);
-        for (int y = s.fieldBox.y0 * k; y < (s.fieldBox.y1 + 1) * k; ++y)
-            for (int x = s.fieldBox.x0 * k; x < (s.fieldBox.x1 + 1) * k; ++x)
-                inField += nearWhite(x, y);
-        if (inName < 20 || inField > 0) {
-            *error = QStringLiteral("%1: %2 white pixels in the name box, %3 in the field box")
-                         .arg(s.name)
-                         .arg(inName)
-                         .arg(inField);
-            return false;
-        }
-    }
-    for (int y = BandTop * k; y < Height * k; ++y) {
-        for (int x = 0; x < Width * k; ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (qRed(c) <= 200 || qGreen(c) <= 100 || qGreen(c) >= 220 || qBlue(c) >= 90) {
-                *error = QStringLiteral("band pixel (%1,%2) is not yellow-orange").arg(x).arg(y);
-                return false;
-            }
-        }
-    }
-    for (int y = 0; y < BandTop * k; ++y) {
-        for (int x = 0; x < Width * k; ++x) {
-            const int px = x / k, py = y / k;
-            const bool outside = (px > SunMaxX && py <= 50) || (py > SunMaxY && px <= 30);
-            if (outside && !inAnyNameBox(px, py) && sunColoured(img.pixel(x, y))) {
-                *error = QStringLiteral("Sun colour at (%1,%2)").arg(x).arg(y);
-                return false;
-            }
-        }
-    }
-    return true;
+    return checkNameBoxes(img, k, error) && checkBand(img, k, error) && checkSunCorner(img, k, error);
 }
 
 } // namespace assets
