@@ -20,10 +20,12 @@ inline constexpr int PictureLeft = 1;
 inline constexpr int PictureTop = 1;
 inline constexpr int FieldHeight = 19;
 
-// A body's row in the adjust panel. Every caption ends at x = 81, next to
-// its field; the caption's width is its text's in the layout font.
+// A body's row in the adjust panel. Every field starts at FieldLeft and
+// every caption ends right beside it; the caption's width is its text's in
+// the layout font.
 struct AdjustRow {
-    static constexpr int CaptionEnd = 81;
+    static constexpr int FieldLeft = 82;
+    static constexpr int CaptionEnd = FieldLeft - 1;
     int captionTop, captionWidth, fieldTop;
     constexpr int captionLeft() const { return CaptionEnd - captionWidth; }
 };

@@ -44,7 +44,7 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
         auto *field = new RelativeWeightEdit(this);
         field->setObjectName(latin1Text(body.field) + QStringLiteral("RelativeWeight"));
         field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" relative weight"));
-        field->setGeometry(82, row.fieldTop, 46, 19);
+        field->setGeometry(AdjustRow::FieldLeft, row.fieldTop, 46, 19);
         field->setText(body.isEarth() ? QStringLiteral("1") : QStringLiteral("0"));
         if (body.isEarth()) {
             field->setEnabled(false);
@@ -102,7 +102,7 @@ void AdjustPanel::fill(const RelativeWeightTexts &texts)
 void AdjustPanel::open()
 {
     show();
-    field(1)->setFocus(Qt::OtherFocusReason);
+    field(SunTag)->setFocus(Qt::OtherFocusReason);
 }
 
 void AdjustPanel::reset()

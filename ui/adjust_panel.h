@@ -19,7 +19,7 @@ class RelativeWeightEdit;
 class SettingsFile;
 
 // The relative weights' texts by tag, Earth's among them.
-using RelativeWeightTexts = std::array<std::string, 11>;
+using RelativeWeightTexts = std::array<std::string, BodyCount>;
 
 class AdjustPanel : public BevelPanel {
     Q_OBJECT

@@ -60,7 +60,7 @@ void MainWindow::buildLayout()
 
     picture_ = new PictureView(frame_);
     picture_->setObjectName(QStringLiteral("picture"));
-    picture_->setGeometry(1, 1, 505, 382);
+    picture_->setGeometry(PictureLeft, PictureTop, 505, 382);
     drag_ = std::make_unique<WindowDrag>(this, picture_);
     connectGuarded(picture_, &PictureView::pressed, this,
                    [this](Qt::MouseButton button, QPoint at) { drag_->begin(button, at); });
