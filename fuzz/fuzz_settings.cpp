@@ -8,7 +8,8 @@
 //     stays in front;
 //   - a byte-order mark in front changes no read and no write;
 // and the first write is done through the file too, which must hold the
-// same bytes and read the same.
+// same bytes and read the same. The pool's keys found in one scan read as
+// each alone.
 //
 // Input format (bytes past the end read as 0; see generator.h):
 //   flags        bit 0: a byte-order mark in front; bit 1: the file is the
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -200,6 +202,16 @@ void checkWrite(const std::string &before, const Write &w, const std::string &af
     }
 }
 
+void checkFinds(const std::string &before)
+{
+    for (std::string_view s : Sections) {
+        const std::vector<std::optional<std::string>> found = plenora::ini::findValues(before, s, Keys);
+        for (std::size_t i = 0; i < Keys.size(); ++i)
+            if (found.at(i) != plenora::ini::findValue(before, s, Keys.at(i)))
+                fail("a key found among others reads otherwise than alone", s, Keys.at(i), "");
+    }
+}
+
 void checkFile(const std::string &before, const Write &w, const std::string &after)
 {
     {
@@ -252,6 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     fuzz::show("file", text);
+    checkFinds(text);
     std::vector<std::string> reads = readAll(text, writes);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         fuzz::show("write", "[" + writes[i].section + "] " + writes[i].key + "=" + writes[i].value);

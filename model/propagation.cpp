@@ -4,29 +4,64 @@
 #include "errors.h"
 #include "numbers.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace plenora {
+
+namespace {
+
+// The ten stored relative weights' keys and defaults, in table order.
+constexpr auto StoredKeys = [] {
+    std::array<SettingsFile::Key, BodyCount - 1> keys{};
+    std::size_t i = 0;
+    for (const Body &body : Bodies)
+        if (body.tag != EarthTag)
+            keys.at(i++) = {body.field, body.defaultText};
+    return keys;
+}();
+
+} // namespace
+
+RelativeWeightTexts relativeWeightTexts(const SettingsFile *settings)
+{
+    std::vector<std::string> stored;
+    if (settings)
+        stored = settings->read(SettingsSection, StoredKeys);
+    else
+        for (const SettingsFile::Key &key : StoredKeys)
+            stored.emplace_back(key.def);
+    RelativeWeightTexts texts;
+    auto next = stored.begin();
+    for (const Body &body : Bodies)
+        texts.at(indexOf(body.tag)) = body.isEarth() ? std::string(EarthRelativeWeight) : std::move(*next++);
+    return texts;
+}
 
 void Propagation::fieldChanged(int tag)
 {
     if (!armed_ || fields_.text(tag).empty())
         return;
+    // One look at the settings file for the whole pass, so a value saved a
+    // moment ago takes effect and every body follows the same saved state.
+    const RelativeWeightTexts weights = relativeWeightTexts(settings_);
     if (tag == EarthTag) {
-        followEarth(EarthTag);
+        followEarth(EarthTag, weights);
         return;
     }
-    const long double earth = earthWeightFrom(tag);
+    const long double earth = earthWeightFrom(tag, weights);
     // The others follow only when Earth's shown text changes.
     if (fields_.showWeight(EarthTag, earth))
-        followEarth(tag);
+        followEarth(tag, weights);
 }
 
 // The body's weight divided by its relative weight.
-long double Propagation::earthWeightFrom(int tag) const
+long double Propagation::earthWeightFrom(int tag, const RelativeWeightTexts &weights) const
 {
-    const long double r = relativeWeight(tag);
+    const long double r = relativeWeight(tag, weights);
     const long double w = fields_.value(tag);
     if (r == 0) {
         if (w == 0)
@@ -42,7 +77,7 @@ long double Propagation::earthWeightFrom(int tag) const
 // Every body but Earth and the one the user changed (source), in table
 // order, from Earth's weight as shown. A failure part-way leaves the fields
 // already shown as they are.
-void Propagation::followEarth(int source)
+void Propagation::followEarth(int source, const RelativeWeightTexts &weights)
 {
     // Every body follows the Earth weight the user sees (rounded to one
     // decimal), not the unrounded quotient. It is held as a double, as the
@@ -55,20 +90,16 @@ void Propagation::followEarth(int source)
     for (const Body &body : Bodies) {
         if (body.isEarth() || body.tag == source)
             continue;
-        const long double product = static_cast<long double>(earth) * relativeWeight(body.tag);
+        const long double product = static_cast<long double>(earth) * relativeWeight(body.tag, weights);
         if (!std::isfinite(product))
             throw OverflowError();
         fields_.showWeight(body.tag, product);
     }
 }
 
-long double Propagation::relativeWeight(int tag) const
+long double Propagation::relativeWeight(int tag, const RelativeWeightTexts &weights) const
 {
-    const Body &body = bodyByTag(tag);
-    // Read afresh every time: a value saved a moment ago must take effect.
-    const std::string text =
-        settings_ ? settings_->read(SettingsSection, body.key(), body.defaultText) : std::string(body.defaultText);
-    return relativeWeightValue(text, separator_);
+    return relativeWeightValue(weights.at(indexOf(tag)), separator_);
 }
 
 } // namespace plenora

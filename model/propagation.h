@@ -1,11 +1,20 @@
 // Carries a changed weight to every other body, through Earth.
 #pragma once
 
+#include "bodies.h"
 #include "settings_file.h"
 
+#include <array>
 #include <string>
 
 namespace plenora {
+
+// Every body's relative-weight text by tag, Earth's among them.
+using RelativeWeightTexts = std::array<std::string, BodyCount>;
+
+// Each body's saved relative weight, or its default, from one look at the
+// settings file (the defaults alone without one); Earth's is fixed.
+RelativeWeightTexts relativeWeightTexts(const SettingsFile *settings);
 
 // What a pass needs of the eleven weight fields, addressed by tag.
 class WeightFields {
@@ -38,9 +47,9 @@ public:
     void setArmed(bool armed) { armed_ = armed; }
 
 private:
-    long double earthWeightFrom(int tag) const;
-    void followEarth(int source);
-    long double relativeWeight(int tag) const;
+    long double earthWeightFrom(int tag, const RelativeWeightTexts &weights) const;
+    void followEarth(int source, const RelativeWeightTexts &weights);
+    long double relativeWeight(int tag, const RelativeWeightTexts &weights) const;
 
     WeightFields &fields_;
     char separator_;

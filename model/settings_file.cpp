@@ -101,42 +101,80 @@ std::optional<std::string_view> keyOf(std::string_view line)
     return trim(line.substr(0, eq));
 }
 
-struct Found {
-    std::optional<std::size_t> header; // offset of the section's header line
-    std::size_t sectionEnd = 0;        // offset just past the section's last non-blank line
-    bool sectionEndHasNewline = false; // that line carries its line end
-    std::optional<Line> keyLine;
-};
-
-// The first section of that name and, inside it, the first line with that key.
-Found locate(std::string_view content, std::string_view section, std::string_view key)
+// The header line of the first section of that name. Only a line whose first
+// non-blank character is '[' can be one, so the search goes from one '[' to
+// the next rather than through every line: a large file before the section
+// costs little more than reading it.
+std::optional<Line> findHeader(std::string_view content, std::string_view section)
 {
-    Found found;
-    bool inside = false;
-    for (std::optional<Line> line = lineAt(content, firstLineOffset(content)); line;
-         line = lineAt(content, line->next)) {
-        if (auto name = sectionName(line->text)) {
-            if (inside)
+    const std::size_t first = firstLineOffset(content);
+    std::size_t pos = first;
+    while ((pos = content.find('[', pos)) != std::string_view::npos) {
+        std::size_t start = pos;
+        while (start > first && isBlank(content[start - 1]))
+            --start;
+        if (start != first && content[start - 1] != '\n') {
+            // Not the line's first character: no header on this line.
+            const std::size_t nl = content.find('\n', pos);
+            if (nl == std::string_view::npos)
                 break;
-            if (equalsNoCase(*name, section)) {
-                inside = true;
-                found.header = line->begin;
-                found.sectionEnd = line->next;
-                found.sectionEndHasNewline = line->terminated;
-            }
+            pos = nl + 1;
             continue;
         }
-        if (!inside)
-            continue;
+        const std::optional<Line> line = lineAt(content, start);
+        if (auto name = sectionName(line->text); name && equalsNoCase(*name, section))
+            return line;
+        pos = line->next;
+    }
+    return std::nullopt;
+}
+
+struct Found {
+    std::optional<std::size_t> header;         // offset of the section's header line
+    std::size_t sectionEnd = 0;                // offset just past the section's last non-blank line
+    bool sectionEndHasNewline = false;         // that line carries its line end
+    std::vector<std::optional<Line>> keyLines; // by key: its first line in the section
+};
+
+// The first section of that name and, inside it, the first line with each
+// key, in one scan.
+Found locate(std::string_view content, std::string_view section, std::span<const std::string_view> keys)
+{
+    Found found;
+    found.keyLines.resize(keys.size());
+    const std::optional<Line> header = findHeader(content, section);
+    if (!header)
+        return found;
+    found.header = header->begin;
+    found.sectionEnd = header->next;
+    found.sectionEndHasNewline = header->terminated;
+    std::size_t missing = keys.size();
+    for (std::optional<Line> line = lineAt(content, header->next); line; line = lineAt(content, line->next)) {
+        if (sectionName(line->text))
+            break;
         if (!trim(line->text).empty()) {
             found.sectionEnd = line->next;
             found.sectionEndHasNewline = line->terminated;
         }
-        if (!found.keyLine)
-            if (auto k = keyOf(line->text); k && equalsNoCase(*k, key))
-                found.keyLine = line;
+        if (missing == 0)
+            continue;
+        if (auto k = keyOf(line->text))
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                if (!found.keyLines[i] && equalsNoCase(*k, keys[i])) {
+                    found.keyLines[i] = line;
+                    --missing;
+                }
     }
     return found;
+}
+
+// The value a key line holds, as a read gives it.
+std::string valueOf(const Line &line)
+{
+    std::string_view value = trim(line.text.substr(line.text.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return std::string(value.substr(0, SettingsFile::MaxValueLength));
 }
 
 // The value as its line holds it. A read trims blanks, drops a line end's CR
@@ -184,16 +222,20 @@ std::string lowered(std::string_view text)
 
 namespace ini {
 
+std::vector<std::optional<std::string>> findValues(std::string_view content, std::string_view section,
+                                                   std::span<const std::string_view> keys)
+{
+    const Found found = locate(content, section, keys);
+    std::vector<std::optional<std::string>> values;
+    values.reserve(keys.size());
+    for (const std::optional<Line> &line : found.keyLines)
+        values.push_back(line ? std::optional<std::string>(valueOf(*line)) : std::nullopt);
+    return values;
+}
+
 std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key)
 {
-    const Found found = locate(content, section, key);
-    if (!found.keyLine)
-        return std::nullopt;
-    std::string_view text = found.keyLine->text;
-    std::string_view value = trim(text.substr(text.find('=') + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
-    return std::string(value.substr(0, SettingsFile::MaxValueLength));
+    return std::move(findValues(content, section, std::span(&key, 1)).front());
 }
 
 std::string readValue(std::string_view content, std::string_view section, std::string_view key, std::string_view def)
@@ -204,15 +246,16 @@ std::string readValue(std::string_view content, std::string_view section, std::s
 
 std::string writeValue(std::string_view content, std::string_view section, std::string_view key, std::string_view value)
 {
-    const Found found = locate(content, section, key);
+    const Found found = locate(content, section, std::span(&key, 1));
+    const std::optional<Line> &keyLine = found.keyLines.front();
     const std::string_view nl = newlineOf(content);
     const std::string line = std::string(key) + "=" + storedValue(value);
     std::string out;
     out.reserve(content.size() + line.size() + section.size() + 8);
-    if (found.keyLine) {
-        out.append(content.substr(0, found.keyLine->begin));
+    if (keyLine) {
+        out.append(content.substr(0, keyLine->begin));
         out.append(line);
-        out.append(content.substr(found.keyLine->end));
+        out.append(content.substr(keyLine->end));
     } else if (found.header) {
         out.append(content.substr(0, found.sectionEnd));
         if (!found.sectionEndHasNewline)
@@ -234,28 +277,48 @@ std::string writeValue(std::string_view content, std::string_view section, std::
 
 std::string SettingsFile::read(std::string_view section, std::string_view key, std::string_view def) const
 {
-    if (!cache_ || !cache_->settled || fileplatform::stampOf(path_) != cache_->stamp) {
+    const Key one{key, def};
+    return std::move(read(section, std::span(&one, 1)).front());
+}
+
+std::vector<std::string> SettingsFile::read(std::string_view section, std::span<const Key> keys) const
+{
+    // Each name after its length, so no two requests read alike.
+    std::string asked;
+    const auto ask = [&](std::string_view name) {
+        asked.append(std::to_string(name.size())).append(1, ':').append(lowered(name));
+    };
+    ask(section);
+    for (const Key &key : keys)
+        ask(key.name);
+    if (!cache_ || !cache_->settled || cache_->asked != asked || fileplatform::stampOf(path_) != cache_->stamp) {
         const auto readAt = std::chrono::system_clock::now();
-        fileplatform::Content content = fileplatform::readContent(path_);
+        const fileplatform::Content content = fileplatform::readContent(path_);
         Cache fresh;
         fresh.stamp = content.stamp;
-        fresh.text = std::move(content.text);
         // A change in the same tick of the file system's clock as this read
         // would leave the stamp as it is: until the last change is old
         // enough, every read looks again.
         const auto settledBefore =
             std::chrono::duration_cast<std::chrono::nanoseconds>((readAt - SettledAfter).time_since_epoch()).count();
         fresh.settled = !fresh.stamp || std::max(fresh.stamp->modified, fresh.stamp->changed) < settledBefore;
+        fresh.asked = std::move(asked);
+        if (content.text) {
+            std::vector<std::string_view> names;
+            names.reserve(keys.size());
+            for (const Key &key : keys)
+                names.push_back(key.name);
+            fresh.values = ini::findValues(*content.text, section, names);
+        } else {
+            fresh.values.assign(keys.size(), std::nullopt);
+        }
         cache_ = std::move(fresh);
     }
-    if (!cache_->text)
-        return std::string(def);
-    std::string name = lowered(section);
-    name.append(1, '\n').append(lowered(key));
-    auto found = cache_->values.find(name);
-    if (found == cache_->values.end())
-        found = cache_->values.emplace(std::move(name), ini::findValue(*cache_->text, section, key)).first;
-    return found->second ? *found->second : std::string(def);
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        values.emplace_back(cache_->values[i] ? std::string_view(*cache_->values[i]) : keys[i].def);
+    return values;
 }
 
 void SettingsFile::write(std::string_view section, std::string_view key, std::string_view value) const

@@ -8,8 +8,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +28,19 @@ public:
     // Reads the file only when its stamp differs from the last read's (or that
     // read came so soon after a change that the stamp could miss the next).
     std::string read(std::string_view section, std::string_view key, std::string_view def) const;
+
+    // A key to read and the text that stands for it when it is missing.
+    struct Key {
+        std::string_view name;
+        std::string_view def;
+    };
+    // Several keys from one look at the file: it is read at most once and
+    // scanned once for all of them. Each value as read() gives it, in order.
+    // The file counts as unchanged, and is not read, only when the same keys
+    // were asked before, its stamp (file, size, modification and status
+    // change times) is the one that read took, and that read came at least
+    // SettledAfter after the file's last change.
+    std::vector<std::string> read(std::string_view section, std::span<const Key> keys) const;
 
     // Replaces the key's value in place, or adds the key at the end of its
     // section (the section at the end of the file). Every other byte stays.
@@ -55,13 +68,13 @@ public:
     static constexpr std::chrono::seconds SettledAfter{3};
 
 private:
-    // What the last read found.
+    // What the last read found: the values of the keys it was asked for,
+    // not the file's text, which may be large.
     struct Cache {
-        std::optional<fileplatform::Stamp> stamp; // nullopt: no file
-        bool settled = false;                     // an unchanged stamp means unchanged bytes
-        std::optional<std::string> text;
-        // Found values by lower-case section and key; nullopt: missing.
-        std::map<std::string, std::optional<std::string>, std::less<>> values;
+        std::optional<fileplatform::Stamp> stamp;       // nullopt: no file
+        bool settled = false;                           // an unchanged stamp means unchanged bytes
+        std::string asked;                              // the section and keys, in lower case
+        std::vector<std::optional<std::string>> values; // by key; nullopt: missing
     };
 
     std::filesystem::path path_;
@@ -76,6 +89,9 @@ namespace ini {
 // The value of the first line with that key in the first section of that
 // name, cut to 1023 characters; nullopt when there is none.
 std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key);
+// What findValue gives for each key, from one scan of the text.
+std::vector<std::optional<std::string>> findValues(std::string_view content, std::string_view section,
+                                                   std::span<const std::string_view> keys);
 std::string readValue(std::string_view content, std::string_view section, std::string_view key, std::string_view def);
 // A value that a read would change (blanks at either end, a CR at the end,
 // or a double quote at both ends) is written inside double quotes, so every

@@ -84,15 +84,6 @@ void AdjustPanel::bindShortcuts()
                  QStringLiteral("Reset the relative weights to their defaults"));
 }
 
-RelativeWeightTexts AdjustPanel::read(const SettingsFile &settings)
-{
-    RelativeWeightTexts texts;
-    for (const Body &body : Bodies)
-        texts.at(indexOf(body.tag)) = body.isEarth() ? std::string(EarthRelativeWeight)
-                                                     : settings.read(SettingsSection, body.key(), body.defaultText);
-    return texts;
-}
-
 void AdjustPanel::fill(const RelativeWeightTexts &texts)
 {
     for (const Body &body : Bodies)

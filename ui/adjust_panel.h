@@ -4,9 +4,7 @@
 
 #include "bevel_panel.h"
 #include "bodies.h"
-
-#include <array>
-#include <string>
+#include "propagation.h"
 
 class QLabel;
 
@@ -18,17 +16,11 @@ class PushButton;
 class RelativeWeightEdit;
 class SettingsFile;
 
-// The relative weights' texts by tag, Earth's among them.
-using RelativeWeightTexts = std::array<std::string, BodyCount>;
-
 class AdjustPanel : public BevelPanel {
     Q_OBJECT
 
 public:
     explicit AdjustPanel(QWidget *parent = nullptr);
-
-    // Each body's saved relative weight, or its default; Earth's is fixed.
-    static RelativeWeightTexts read(const SettingsFile &settings);
 
     // The file that save() writes.
     void setSettings(const SettingsFile *settings) { settings_ = settings; }

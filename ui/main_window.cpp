@@ -214,7 +214,7 @@ void MainWindow::openSettings()
     guarded([this] {
         settings_ = std::make_unique<SettingsFile>(settingsPath_);
         propagation_.setSettings(settings_.get());
-        startupWeights_ = AdjustPanel::read(*settings_);
+        startupWeights_ = relativeWeightTexts(settings_.get());
         if (adjustPanel_) {
             adjustPanel_->setSettings(settings_.get());
             adjustPanel_->fill(*startupWeights_);

@@ -11,6 +11,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace plenora;
@@ -30,6 +33,8 @@ public:
             return false;
         texts.at(indexOf(tag)) = shown;
         setOrder.push_back(tag);
+        if (onShown)
+            onShown(tag);
         return true;
     }
     // What a user edit does: new text, then the change hook.
@@ -41,6 +46,8 @@ public:
 
     std::array<std::string, BodyCount> texts;
     std::vector<int> setOrder;
+    // Runs after a field took a new text, inside the pass.
+    std::function<void(int tag)> onShown;
 
 private:
     Propagation *&owner_;
@@ -152,6 +159,95 @@ TEST_F(PropagationTest, WeightsBeyondADoubleAreReportedNotShown)
     // A failed pass leaves the next one free to fail the same way.
     EXPECT_THROW(fields.type(4, "1e301"), OverflowError);
 }
+
+void put(const std::filesystem::path &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::out | std::ios::trunc) << text;
+}
+
+// A pass looks at the settings file once: another program's save that lands
+// while the others follow Earth is not half used, and the next pass uses it.
+TEST_F(PropagationTest, APassUsesTheFileAsItWasWhenThePassBegan)
+{
+    const auto path = folder.path() / "Plenora.ini";
+    put(path, "[RelativeWeights]\nmoon=0.2\nmars=0.5\n");
+    fields.onShown = [&](int tag) {
+        if (tag == EarthTag)
+            put(path, "[RelativeWeights]\nmoon=0.3\nmars=0.6\n");
+    };
+    fields.type(SunTag, "270.72");
+    EXPECT_EQ(fields.texts[indexOf(EarthTag)], "10.0");
+    EXPECT_EQ(fields.texts[indexOf(MoonTag)], "2.0");
+    EXPECT_EQ(fields.texts[indexOf(MarsTag)], "5.0");
+    fields.onShown = nullptr;
+    fields.type(EarthTag, "10");
+    EXPECT_EQ(fields.texts[indexOf(MoonTag)], "3.0");
+    EXPECT_EQ(fields.texts[indexOf(MarsTag)], "6.0");
+}
+
+// Another program or copy changes the settings file between two passes, at
+// once (the same second: the file system's clock may not have moved) and
+// mostly to the same size: the next pass uses the new value.
+struct OtherWriter {
+    const char *name;
+    bool fileBefore; // "[RelativeWeights]\nmoon=0.2\n"; else no file
+    void (*change)(const std::filesystem::path &path);
+    const char *moon; // the Moon's weight for an Earth weight of 60 after it
+};
+
+const std::string Changed = "[RelativeWeights]\nmoon=0.3\n";
+
+const OtherWriter otherWriters[] = {
+    {"rewritten_in_place", true, [](const std::filesystem::path &path) { put(path, Changed); }, "18.0"},
+    {"rewritten_in_place_keeping_its_modification_time", true,
+     [](const std::filesystem::path &path) {
+         const auto was = std::filesystem::last_write_time(path);
+         put(path, Changed);
+         std::filesystem::last_write_time(path, was);
+     },
+     "18.0"},
+    {"replaced_by_a_new_file_with_the_old_modification_time", true,
+     [](const std::filesystem::path &path) {
+         const auto next = std::filesystem::path(path).concat(".new");
+         put(next, Changed);
+         std::filesystem::last_write_time(next, std::filesystem::last_write_time(path));
+         std::filesystem::rename(next, path);
+     },
+     "18.0"},
+    {"saved_by_another_copy", true,
+     [](const std::filesystem::path &path) { SettingsFile(path).write(SettingsSection, "moon", "0.3"); }, "18.0"},
+    {"removed", true, [](const std::filesystem::path &path) { std::filesystem::remove(path); }, "10.0"},
+    {"made", false, [](const std::filesystem::path &path) { put(path, Changed); }, "18.0"},
+};
+
+class ChangeBetweenPasses : public testing::TestWithParam<OtherWriter> {};
+
+TEST_P(ChangeBetweenPasses, TheNextPassUsesTheNewValue)
+{
+    const OtherWriter &c = GetParam();
+    const TempFolder folder;
+    const auto path = folder.path() / "Plenora.ini";
+    if (c.fileBefore)
+        put(path, "[RelativeWeights]\nmoon=0.2\n");
+    const SettingsFile ini(path);
+    Propagation *self = nullptr;
+    FakeFields fields{self};
+    Propagation prop{fields, '.'};
+    self = &prop;
+    prop.setSettings(&ini);
+    // Start-up's fill, then a pass.
+    EXPECT_EQ(relativeWeightTexts(&ini)[indexOf(MoonTag)], c.fileBefore ? "0.2" : "0.166");
+    prop.setArmed(true);
+    fields.type(EarthTag, "60");
+    EXPECT_EQ(fields.texts[indexOf(MoonTag)], c.fileBefore ? "12.0" : "10.0");
+
+    c.change(path);
+    fields.type(EarthTag, "60");
+    EXPECT_EQ(fields.texts[indexOf(MoonTag)], c.moon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChangeBetweenPasses, testing::ValuesIn(otherWriters),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A stored relative weight means the same under a point and a comma locale.
 struct StoredMoon {

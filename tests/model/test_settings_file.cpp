@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -64,6 +66,17 @@ TEST_P(IniRead, FollowsTheProfileRules)
 
 INSTANTIATE_TEST_SUITE_P(Table, IniRead, testing::ValuesIn(readCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Several keys found in one scan read as each does alone.
+TEST_P(IniRead, SeveralKeysReadAsEachAlone)
+{
+    const ReadCase &c = GetParam();
+    const std::vector<std::string_view> keys{"moon", c.key, "SUN", "a=b", "pluto"};
+    const std::vector<std::optional<std::string>> found = ini::findValues(c.content, "W", keys);
+    ASSERT_EQ(found.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(found[i], ini::findValue(c.content, "W", keys[i])) << keys[i];
+}
 
 TEST(IniRead, LongValueIsCutTo1023Characters)
 {
