@@ -8,8 +8,9 @@
 //     stays in front;
 //   - a byte-order mark in front changes no read and no write;
 // and the first write is done through the file too, which must hold the
-// same bytes and read the same. The pool's keys found in one scan read as
-// each alone.
+// same bytes and read the same. The writes into the first write's section,
+// made as one run, leave the bytes of one write after another, and the pool's
+// keys found in one scan read as each alone.
 //
 // Input format (bytes past the end read as 0; see generator.h):
 //   flags        bit 0: a byte-order mark in front; bit 1: the file is the
@@ -202,8 +203,19 @@ void checkWrite(const std::string &before, const Write &w, const std::string &af
     }
 }
 
-void checkFinds(const std::string &before)
+void checkRun(const std::string &before, const std::vector<Write> &writes)
 {
+    const std::string &section = writes.front().section;
+    plenora::SettingsFile::Values run;
+    std::string oneByOne = before;
+    for (const Write &w : writes)
+        if (w.section == section) {
+            run.emplace_back(w.key, w.value);
+            oneByOne = plenora::ini::writeValue(oneByOne, section, w.key, w.value);
+        }
+    if (plenora::ini::writeValues(before, section, run) != oneByOne)
+        fail("a run of writes differs from one write after another", section, run.back().first, run.back().second);
+
     for (std::string_view s : Sections) {
         const std::vector<std::optional<std::string>> found = plenora::ini::findValues(before, s, Keys);
         for (std::size_t i = 0; i < Keys.size(); ++i)
@@ -264,7 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     fuzz::show("file", text);
-    checkFinds(text);
+    checkRun(text, writes);
     std::vector<std::string> reads = readAll(text, writes);
     for (std::size_t i = 0; i < writes.size(); ++i) {
         fuzz::show("write", "[" + writes[i].section + "] " + writes[i].key + "=" + writes[i].value);

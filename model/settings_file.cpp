@@ -218,6 +218,25 @@ std::string lowered(std::string_view text)
     return out;
 }
 
+// Whether a run of writes can be made in one scan: the section's header
+// names it, and each written line is found again by the next write of its
+// key (the key is what a line gives back, the value holds no line feed).
+// Other runs are made a write at a time.
+bool oneScanWrites(std::string_view section, const SettingsFile::Values &values)
+{
+    const auto proper = [](std::string_view name, std::string_view refused) {
+        return name.find_first_of(refused) == std::string_view::npos &&
+               (name.empty() || (!isBlank(name.front()) && !isBlank(name.back())));
+    };
+    if (!proper(section, "]\n"))
+        return false;
+    return std::all_of(values.begin(), values.end(), [&](const auto &pair) {
+        const std::string_view key = pair.first;
+        return proper(key, "=\n") && !key.starts_with(';') && !key.starts_with('[') &&
+               pair.second.find('\n') == std::string::npos;
+    });
+}
+
 } // namespace
 
 namespace ini {
@@ -246,30 +265,86 @@ std::string readValue(std::string_view content, std::string_view section, std::s
 
 std::string writeValue(std::string_view content, std::string_view section, std::string_view key, std::string_view value)
 {
-    const Found found = locate(content, section, std::span(&key, 1));
-    const std::optional<Line> &keyLine = found.keyLines.front();
-    const std::string_view nl = newlineOf(content);
-    const std::string line = std::string(key) + "=" + storedValue(value);
-    std::string out;
-    out.reserve(content.size() + line.size() + section.size() + 8);
-    if (keyLine) {
-        out.append(content.substr(0, keyLine->begin));
-        out.append(line);
-        out.append(content.substr(keyLine->end));
-    } else if (found.header) {
-        out.append(content.substr(0, found.sectionEnd));
-        if (!found.sectionEndHasNewline)
-            out.append(lineEndAfter(out, nl));
-        out.append(line).append(nl);
-        out.append(content.substr(found.sectionEnd));
-    } else {
-        out.append(content);
-        const std::string_view lines = content.substr(firstLineOffset(content));
-        if (!lines.empty() && lines.back() != '\n')
-            out.append(lineEndAfter(lines, nl));
-        out.append("[").append(section).append("]").append(nl);
-        out.append(line).append(nl);
+    return writeValues(content, section, SettingsFile::Values{{std::string(key), std::string(value)}});
+}
+
+std::string writeValues(std::string_view content, std::string_view section, const SettingsFile::Values &values)
+{
+    if (values.size() != 1 && !oneScanWrites(section, values)) {
+        std::string out(content);
+        for (const auto &[key, value] : values)
+            out = writeValue(out, section, key, value);
+        return out;
     }
+    // One line per key, where its first write puts it, as its last write
+    // gives it (a key's later writes find the line its first one made).
+    struct Entry {
+        std::string_view key;
+        std::string_view value;
+    };
+    std::vector<Entry> entries;
+    for (const auto &pair : values) {
+        const Entry entry{pair.first, pair.second};
+        const auto same = std::find_if(entries.begin(), entries.end(),
+                                       [&](const Entry &e) { return equalsNoCase(e.key, entry.key); });
+        if (same == entries.end())
+            entries.push_back(entry);
+        else
+            *same = entry;
+    }
+    std::vector<std::string_view> keys;
+    keys.reserve(entries.size());
+    std::size_t added = 0;
+    for (const Entry &e : entries) {
+        keys.push_back(e.key);
+        added += e.key.size() + e.value.size() + 5;
+    }
+    const Found found = locate(content, section, keys);
+    const auto lineOf = [](const Entry &e) { return std::string(e.key) + "=" + storedValue(e.value); };
+
+    // The lines replaced in place, in file order; the others are added.
+    std::vector<std::size_t> inPlace, appended;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        (found.keyLines[i] ? inPlace : appended).push_back(i);
+    std::sort(inPlace.begin(), inPlace.end(),
+              [&](std::size_t a, std::size_t b) { return found.keyLines[a]->begin < found.keyLines[b]->begin; });
+
+    std::string out;
+    out.reserve(content.size() + added + section.size() + 8);
+    std::size_t copied = 0;
+    for (const std::size_t i : inPlace) {
+        const Line &line = *found.keyLines[i];
+        out.append(content.substr(copied, line.begin - copied)).append(lineOf(entries[i]));
+        copied = line.end;
+    }
+    if (!appended.empty()) {
+        std::string_view nl = newlineOf(content);
+        const bool hadNewline = content.find('\n') != std::string_view::npos;
+        std::size_t from = 0; // where out starts to differ from the text before the first added line
+        if (found.header) {
+            out.append(content.substr(copied, found.sectionEnd - copied));
+            copied = found.sectionEnd;
+            from = out.size();
+            if (!found.sectionEndHasNewline)
+                out.append(lineEndAfter(out, nl));
+        } else {
+            out.append(content.substr(copied));
+            copied = content.size();
+            from = out.size();
+            const std::string_view lines = content.substr(firstLineOffset(content));
+            if (!lines.empty() && lines.back() != '\n')
+                out.append(lineEndAfter(lines, nl));
+            out.append("[").append(section).append("]").append(nl);
+        }
+        for (std::size_t k = 0; k < appended.size(); ++k) {
+            out.append(lineOf(entries[appended[k]])).append(nl);
+            // A text that had no line end takes the file's line end from the
+            // first line end written into it, as the next write would.
+            if (k == 0 && !hadNewline)
+                nl = newlineOf(std::string_view(out).substr(from == 0 ? 0 : from - 1));
+        }
+    }
+    out.append(content.substr(copied));
     return out;
 }
 
@@ -329,10 +404,7 @@ void SettingsFile::write(std::string_view section, std::string_view key, std::st
 void SettingsFile::write(std::string_view section, const Values &values) const
 {
     const auto change = [&](const std::optional<std::string> &current) {
-        std::string content = current.value_or(std::string());
-        for (const auto &[key, value] : values)
-            content = ini::writeValue(content, section, key, value);
-        return content;
+        return ini::writeValues(current ? std::string_view(*current) : std::string_view(), section, values);
     };
     cache_.reset();
     const fileplatform::ReplaceResult result = fileplatform::replaceContent(path_, change, lockWait_);

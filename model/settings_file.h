@@ -99,6 +99,9 @@ std::string readValue(std::string_view content, std::string_view section, std::s
 // written bare.
 std::string writeValue(std::string_view content, std::string_view section, std::string_view key,
                        std::string_view value);
+// The text that writeValue for each pair in order would give, built in one
+// scan of the text and one copy of it.
+std::string writeValues(std::string_view content, std::string_view section, const SettingsFile::Values &values);
 } // namespace ini
 
 } // namespace plenora

@@ -214,6 +214,69 @@ TEST_P(IniReadBack, EveryWrittenValueReadsBackAndRewritingKeepsTheBytes)
 INSTANTIATE_TEST_SUITE_P(Table, IniReadBack, testing::ValuesIn(readBackCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A run of writes made as one (the OK button's ten keys) leaves the bytes
+// that one write after another leaves: lines replaced in place, added ones
+// in the order first written, line ends as the file has them.
+struct RunCase {
+    const char *name;
+    const char *before;
+    std::vector<std::pair<const char *, const char *>> writes;
+    const char *section = "W";
+};
+
+const RunCase runCases[] = {
+    {"ten_keys_into_no_file",
+     "",
+     {{"sun", "27.072"},
+      {"mercury", "0.284"},
+      {"venus", "0.907"},
+      {"moon", "0.166"},
+      {"mars", "0.38"},
+      {"jupiter", "2.34"},
+      {"saturn", "0.925"},
+      {"uranus", "0.795"},
+      {"neptune", "1.125"},
+      {"pluto", "0.041"}}},
+    {"replaced_and_added_in_any_order",
+     "; top\n[W]\nmoon=1\n\n[X]\nsun=9\n[w]\nsun=2\n",
+     {{"sun", "3"}, {"mars", "4"}, {"moon", "5"}, {"pluto", ""}}},
+    {"added_after_an_unterminated_last_line", "[W]\nsun=1", {{"moon", "2"}, {"sun", "3"}, {"mars", "4"}}},
+    {"added_before_blank_lines_and_the_next_section",
+     "[W]\r\nsun=1\r\n\r\n\r\n[X]\r\nmoon=7\r\n",
+     {{"moon", "2"}, {"mars", "3"}}},
+    {"header_ending_in_a_lone_cr", "[W]\r", {{"sun", "1"}, {"moon", "2"}, {"mars", "3"}}},
+    {"no_section_after_a_lone_cr", "; note\r", {{"sun", "1"}, {"moon", "2"}}},
+    {"lone_cr_after_a_replaced_last_key", "[W]\r\nsun=1\r", {{"sun", "5"}, {"moon", "2"}}},
+    {"key_written_again_in_other_letters", "[W]\n", {{"SUN", "1"}, {"moon", "2"}, {"sun", "3"}}},
+    {"first_of_repeated_key_lines", "[W]\nsun=1\nsun=2\n", {{"moon", "3"}, {"sun", "4"}, {"SUN", "5"}}},
+    {"behind_a_byte_order_mark", "\xEF\xBB\xBF", {{"sun", " 1 "}, {"moon", "\"2\""}}},
+    {"quoted_and_bare_values_in_place", "[W]\nsun=\" 1 \"\nmoon=2\n", {{"moon", " 3"}, {"sun", "4"}}},
+    // Runs whose lines the next write would not find as written are made
+    // a write at a time, and still end the same.
+    {"key_with_blanks_around", "[W]\n", {{" sun", "1"}, {" sun", "2"}, {"moon", "3"}}},
+    {"key_that_makes_a_header", "[W]\nsun=1\n", {{"[x]", "1"}, {"moon", "2"}}},
+    {"key_that_makes_a_comment", "[W]\n", {{";sun", "1"}, {";sun", "2"}}},
+    {"value_holding_a_line_feed", "[W]\nsun=1\n", {{"sun", "a\n[x]"}, {"moon", "2"}}},
+    {"section_name_holding_a_bracket", "", {{"sun", "1"}, {"moon", "2"}}, "a]b"},
+};
+
+class IniWriteRun : public testing::TestWithParam<RunCase> {};
+
+TEST_P(IniWriteRun, OneScanLeavesTheBytesOfOneWriteAfterAnother)
+{
+    const RunCase &c = GetParam();
+    SettingsFile::Values values;
+    std::string oneByOne = c.before;
+    for (const auto &[key, value] : c.writes) {
+        values.emplace_back(key, value);
+        oneByOne = ini::writeValue(oneByOne, c.section, key, value);
+    }
+    EXPECT_EQ(ini::writeValues(c.before, c.section, values), oneByOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IniWriteRun, testing::ValuesIn(runCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 class IniFileOnDisk : public testing::Test {
 protected:
     std::string contents() const
