@@ -7,4 +7,6 @@ here=$(dirname "$0")
 echo
 "$build/bench/bench_settings_save"
 echo
+"$build/bench/bench_large_settings"
+echo
 /usr/bin/python3 "$here/startup.py" "$build/app/Plenora" "$build/bench/bare_window" 7
