@@ -268,20 +268,17 @@ std::string writeValue(std::string_view content, std::string_view section, std::
     return writeValues(content, section, SettingsFile::Values{{std::string(key), std::string(value)}});
 }
 
-std::string writeValues(std::string_view content, std::string_view section, const SettingsFile::Values &values)
+namespace {
+
+// One line per key, where its first write puts it, as its last write gives
+// it (a key's later writes find the line its first one made).
+struct Entry {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::vector<Entry> entriesOf(const SettingsFile::Values &values)
 {
-    if (values.size() != 1 && !oneScanWrites(section, values)) {
-        std::string out(content);
-        for (const auto &[key, value] : values)
-            out = writeValue(out, section, key, value);
-        return out;
-    }
-    // One line per key, where its first write puts it, as its last write
-    // gives it (a key's later writes find the line its first one made).
-    struct Entry {
-        std::string_view key;
-        std::string_view value;
-    };
     std::vector<Entry> entries;
     for (const auto &pair : values) {
         const Entry entry{pair.first, pair.second};
@@ -292,6 +289,57 @@ std::string writeValues(std::string_view content, std::string_view section, cons
         else
             *same = entry;
     }
+    return entries;
+}
+
+std::string lineOf(const Entry &e)
+{
+    return std::string(e.key) + "=" + storedValue(e.value);
+}
+
+// Adds the lines of the keys the section lacks at its end (the section at
+// the end of the text when there is none), after the text up to there.
+void addLines(std::string &out, std::size_t &copied, std::string_view content, std::string_view section,
+              const Found &found, const std::vector<Entry> &entries, const std::vector<std::size_t> &appended)
+{
+    std::string_view nl = newlineOf(content);
+    const bool hadNewline = content.find('\n') != std::string_view::npos;
+    std::size_t from = 0; // where out starts to differ from the text before the first added line
+    if (found.header) {
+        out.append(content.substr(copied, found.sectionEnd - copied));
+        copied = found.sectionEnd;
+        from = out.size();
+        if (!found.sectionEndHasNewline)
+            out.append(lineEndAfter(out, nl));
+    } else {
+        out.append(content.substr(copied));
+        copied = content.size();
+        from = out.size();
+        const std::string_view lines = content.substr(firstLineOffset(content));
+        if (!lines.empty() && lines.back() != '\n')
+            out.append(lineEndAfter(lines, nl));
+        out.append("[").append(section).append("]").append(nl);
+    }
+    for (std::size_t k = 0; k < appended.size(); ++k) {
+        out.append(lineOf(entries[appended[k]])).append(nl);
+        // A text that had no line end takes the file's line end from the
+        // first line end written into it, as the next write would.
+        if (k == 0 && !hadNewline)
+            nl = newlineOf(std::string_view(out).substr(from == 0 ? 0 : from - 1));
+    }
+}
+
+} // namespace
+
+std::string writeValues(std::string_view content, std::string_view section, const SettingsFile::Values &values)
+{
+    if (values.size() != 1 && !oneScanWrites(section, values)) {
+        std::string out(content);
+        for (const auto &[key, value] : values)
+            out = writeValue(out, section, key, value);
+        return out;
+    }
+    const std::vector<Entry> entries = entriesOf(values);
     std::vector<std::string_view> keys;
     keys.reserve(entries.size());
     std::size_t added = 0;
@@ -300,7 +348,6 @@ std::string writeValues(std::string_view content, std::string_view section, cons
         added += e.key.size() + e.value.size() + 5;
     }
     const Found found = locate(content, section, keys);
-    const auto lineOf = [](const Entry &e) { return std::string(e.key) + "=" + storedValue(e.value); };
 
     // The lines replaced in place, in file order; the others are added.
     std::vector<std::size_t> inPlace, appended;
@@ -317,33 +364,8 @@ std::string writeValues(std::string_view content, std::string_view section, cons
         out.append(content.substr(copied, line.begin - copied)).append(lineOf(entries[i]));
         copied = line.end;
     }
-    if (!appended.empty()) {
-        std::string_view nl = newlineOf(content);
-        const bool hadNewline = content.find('\n') != std::string_view::npos;
-        std::size_t from = 0; // where out starts to differ from the text before the first added line
-        if (found.header) {
-            out.append(content.substr(copied, found.sectionEnd - copied));
-            copied = found.sectionEnd;
-            from = out.size();
-            if (!found.sectionEndHasNewline)
-                out.append(lineEndAfter(out, nl));
-        } else {
-            out.append(content.substr(copied));
-            copied = content.size();
-            from = out.size();
-            const std::string_view lines = content.substr(firstLineOffset(content));
-            if (!lines.empty() && lines.back() != '\n')
-                out.append(lineEndAfter(lines, nl));
-            out.append("[").append(section).append("]").append(nl);
-        }
-        for (std::size_t k = 0; k < appended.size(); ++k) {
-            out.append(lineOf(entries[appended[k]])).append(nl);
-            // A text that had no line end takes the file's line end from the
-            // first line end written into it, as the next write would.
-            if (k == 0 && !hadNewline)
-                nl = newlineOf(std::string_view(out).substr(from == 0 ? 0 : from - 1));
-        }
-    }
+    if (!appended.empty())
+        addLines(out, copied, content, section, found, entries, appended);
     out.append(content.substr(copied));
     return out;
 }
