@@ -1,11 +1,10 @@
 // Reading and saving the settings file: the part that differs between
-// systems. The interface is standard C++; each system brings its own
-// implementation (file_platform_posix.cpp here; a Windows port supplies
-// file_platform_windows.cpp with the same functions, e.g. LockFileEx on the
-// settings file itself, a new file flushed with FlushFileBuffers and moved
-// over the old one with ReplaceFileW / MoveFileExW(MOVEFILE_WRITE_THROUGH)).
-// The system-neutral half, the record that makes a rewrite in place safe
-// against a kill, is save_journal.h; both implementations use it.
+// systems. The interface is standard C++; each system brings its own layer
+// (file_platform_posix.cpp with files_posix.cpp, file_platform_windows.cpp),
+// and both keep the one contract written here; tests/platform/
+// test_file_contract.cpp holds each to it. The system-neutral halves are
+// save_journal.h, the record that makes a rewrite in place safe against a
+// kill, and save_steps.h, the steps of a save by name.
 #pragma once
 
 #include <chrono>
@@ -17,26 +16,29 @@
 
 namespace plenora::fileplatform {
 
-// Every function below takes paths of any length the system can open: where
-// the whole path is too long for one call, it is walked a folder at a time
-// and the file reached relative to its open folder. The bytes of a path are
-// used as they are, never re-encoded.
+// Every function below takes paths of any length the system can open (POSIX:
+// a folder at a time relative to its open folder where the whole path is too
+// long for one call; Windows: the \\?\ form past MAX_PATH). A path goes to
+// the system as it is: its bytes on POSIX, never re-encoded; its UTF-16 on
+// Windows (the …W calls), never through the ANSI code page.
 
 // The new content for the current one; nullopt when there is no file yet.
 using Change = std::function<std::string(const std::optional<std::string> &current)>;
 
 enum class Replaced {
     No,       // the save failed: the file does not hold the new content
-    ByRename, // a new file, flushed, renamed over the old one
+    ByRename, // a new file, flushed, moved over the old one
     InPlace,  // no new file could be made (or given the old owner): rewritten in place
 };
 
 struct ReplaceResult {
     Replaced how = Replaced::No;
-    // Why it failed, for the user: the failed step, the file and the system's
-    // reason ("open for writing /x/Plenora.ini: Permission denied").
+    // Why it failed, for the user: the failed step, the file in the user's
+    // form (shownPath) and the system's reason ("open for writing
+    // /x/Plenora.ini: Permission denied").
     std::string failure;
-    // The save gave up because another save held the lock for the whole wait.
+    // The save gave up because another save held the lock for the whole
+    // wait: the file holds that save's text, nothing of this one.
     bool busy = false;
     explicit operator bool() const { return how != Replaced::No; }
 };
@@ -48,26 +50,38 @@ inline constexpr std::chrono::milliseconds DefaultLockWait{300};
 
 // Reads the file, applies change and stores the result as one change:
 // afterwards the file reads (through readContent) as its old content or the
-// complete new one, whatever fails or when the process is killed.
+// complete new one, whatever fails or when the process is killed, at every
+// step (save_steps.h).
 //
-// - The missing folders of the path are made first (mode 0700), as the first
-//   save of a per-user settings file needs.
+// - The missing folders of the path are made first, one by one (POSIX: mode
+//   0700, as XDG asks; Windows: each inherits its parent's rights, as the
+//   user's AppData does).
 // - One lock: every save locks the settings file itself, the one thing every
-//   user who may save can open for writing, and after locking checks that it
-//   is still the file at the path (else a save replaced it meanwhile, and the
-//   new one is locked). A missing file is first made empty, so there is
+//   user who may save can open for writing (POSIX: flock; Windows: LockFileEx
+//   on one byte far past the end, since Windows' locks bar reading the range
+//   they cover), and after locking checks that it is still the file at the
+//   path (else a save replaced it meanwhile, and the new one is locked). No
+//   other file locks. A missing file is first made empty, so there is
 //   something to lock; a failed save removes it again. Readers never lock.
-// - A file the user may not write is left alone (the save fails), even where
-//   the folder would allow replacing it.
+//   A save that finds the lock held for its whole wait fails as busy.
+// - A file the user may not write (its mode, its rights, the read-only
+//   attribute) is refused and kept as it is, even where the folder would
+//   allow replacing it.
 // - A symbolic link (or chain of them) stays: its final target is replaced, in
-//   the target's folder. A link to a missing file creates that file.
-// - The new file keeps the old file's mode and owner; where it cannot be given
-//   the old owner, or no new file can be made in the folder, the file is
-//   rewritten in place through save_journal.h: the new text is first appended
-//   as a record that every reader takes over the torn front of the file.
+//   the target's folder. A link to a missing file creates that file (POSIX).
+// - The one change is a new file beside the old one, flushed, then moved over
+//   it by a single rename (POSIX: renameat, then the folder flushed; Windows:
+//   MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH, not
+//   ReplaceFileW, which may remove the old file before moving the new one
+//   in). The new file keeps the old file's mode and owner (POSIX) or
+//   attributes and creation time (Windows).
+// - Where no new file can be made in the folder, or it cannot be given the
+//   old owner, the file is rewritten in place through save_journal.h: the new
+//   text is first appended as a record that every reader takes over the torn
+//   front of the file; the next save completes a record it finds.
 // - Temporary files of saves that died ("<name>.tmp-<16 hex digits>") are
 //   removed by the next save; a live save's file is never touched (it holds a
-//   lock on it, and makes it only while holding the file's lock).
+//   lock on it, and makes it only while holding the settings file's lock).
 // - The result says failure only when the file does not hold the new content:
 //   a failure after the new content is in place (flushing the folder) is not
 //   one.
@@ -99,12 +113,17 @@ struct Content {
 };
 Content readContent(const std::filesystem::path &path);
 
-// What this process may do at path, as the kernel would judge a save (a
-// root process may write whatever the mode, but not on a read-only mount).
+// What this process may do at path, as the system would judge a save (a
+// root process may write whatever the mode, but not on a read-only mount; a
+// read-only attribute refuses everyone).
 struct Access {
     bool exists = false;   // a file (or folder) is there
     bool writable = false; // and this process may write it; for a folder: make files in it
 };
 Access accessOf(const std::filesystem::path &path);
+
+// The path as the user reads it, in UTF-8: the system's own separators
+// (backslashes only on Windows), the bytes as they are on POSIX.
+std::string shownPath(const std::filesystem::path &path);
 
 } // namespace plenora::fileplatform

@@ -1,7 +1,10 @@
-// The POSIX side of file_platform.h. Every system call of the model lives here.
+// The POSIX side of file_platform.h: the lock, the new file and the two ways of
+// replacing; the paths, reads and writes are files_posix.cpp.
 #include "file_platform.h"
 
+#include "files_posix.h"
 #include "save_journal.h"
+#include "save_steps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -29,27 +32,9 @@ namespace plenora::fileplatform {
 
 namespace {
 
+using namespace posix;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A failed step; turned into ReplaceResult at the top.
-struct Failure {
-    std::string what;
-    bool busy = false;
-};
-
-// The step and the file it concerns are passed as they are, without building a
-// string first, so nothing can change errno before it is read.
-[[noreturn]] void fail(const char *step, const std::string &name, int error)
-{
-    throw Failure{std::string(step) + " " + name + ": " + std::generic_category().message(error)};
-}
-
-[[noreturn]] void failErrno(const char *step, const std::string &name)
-{
-    const int error = errno;
-    fail(step, name, error);
-}
 
 // The errors that mean "this folder takes no new file" (refused, read-only,
 // no space or no inode left, over quota), as opposed to a broken request.
@@ -58,54 +43,14 @@ bool folderRefusesNewFiles(int error)
     return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
 }
 
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(Fd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Fd &operator=(Fd &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    ~Fd() { reset(); }
-
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    // Closes, keeping errno as it was: an error being reported stays.
-    void reset()
-    {
-        if (fd_ >= 0) {
-            const int saved = errno;
-            ::close(fd_);
-            errno = saved;
-        }
-        fd_ = -1;
-    }
-    // Closes and reports the error close gives (a delayed write error on some
-    // file systems).
-    bool close()
-    {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0 || errno == EINTR;
-    }
-
-private:
-    int fd_;
-};
-
-template <class F>
-auto retryOnInterrupt(F call)
+// True when a test has the system refuse this step (save_steps.h), with the
+// refusal a locked-down folder or file gives.
+bool refused(SaveStep step)
 {
-    for (;;) {
-        auto result = call();
-        if (result >= 0 || errno != EINTR)
-            return result;
-    }
+    if (reachStep(step) == StepOutcome::Go)
+        return false;
+    errno = EACCES;
+    return true;
 }
 
 // A size limit (ulimit -f) would end the program by SIGXFSZ; ignored, it makes
@@ -127,112 +72,6 @@ void ignoreFileSizeSignal()
 
 // ---------------------------------------------------------------------------
 // Paths of any length
-
-constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
-// Passing through a folder needs only the right to search it.
-#if defined(O_PATH)
-constexpr int PassFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#else
-constexpr int PassFlags = FolderFlags;
-#endif
-
-// Opens a folder; where its path is too long for one call, or folders are to
-// be made, a component at a time. Invalid (errno set) on failure.
-Fd openFolder(const std::string &path, bool create)
-{
-    Fd whole(retryOnInterrupt([&] { return open(path.c_str(), FolderFlags); }));
-    if (whole || (errno != ENAMETOOLONG && !(create && errno == ENOENT)))
-        return whole;
-
-    std::vector<std::string_view> parts;
-    std::string_view rest(path);
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('/');
-        const std::string_view part = rest.substr(0, slash);
-        if (!part.empty() && part != ".")
-            parts.push_back(part);
-        rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
-    }
-    Fd at(retryOnInterrupt([&] { return open(path.starts_with('/') ? "/" : ".", PassFlags); }));
-    for (std::size_t i = 0; at && i < parts.size(); ++i) {
-        const std::string part(parts[i]);
-        const int flags = i + 1 == parts.size() ? FolderFlags : PassFlags;
-        Fd next(retryOnInterrupt([&] { return openat(at.get(), part.c_str(), flags); }));
-        // Only the settings folder itself is private; XDG asks 0700 of the folders it makes.
-        if (!next && errno == ENOENT && create) {
-            if (mkdirat(at.get(), part.c_str(), 0700) != 0 && errno != EEXIST)
-                return Fd();
-            next = Fd(retryOnInterrupt([&] { return openat(at.get(), part.c_str(), flags); }));
-        }
-        at = std::move(next);
-    }
-    if (at && parts.empty())
-        at = Fd(retryOnInterrupt([&] { return openat(at.get(), ".", FolderFlags); }));
-    return at;
-}
-
-// A file reached through its open folder.
-struct Place {
-    Fd folder;
-    std::string name;  // the last component
-    std::string shown; // the whole path, for messages
-};
-
-std::string folderOf(const fs::path &path)
-{
-    return path.has_parent_path() ? path.parent_path().native() : std::string(".");
-}
-
-// Throws when the folder cannot be opened (or made, with create).
-Place placeOf(const fs::path &path, bool create)
-{
-    Place place{Fd(), path.filename().native(), path.native()};
-    if (place.name.empty() || place.name == "." || place.name == "..")
-        fail("write", place.shown, EISDIR);
-    place.folder = openFolder(folderOf(path), create);
-    if (!place.folder)
-        failErrno(create ? "make or open the folder" : "open the folder", folderOf(path));
-    return place;
-}
-
-// The file a chain of symbolic links ends at (the path itself when it is no
-// link, or does not exist), opened through its folder. Only the last
-// component is followed: links among the folders are resolved by the system
-// as usual.
-Place resolveLinks(fs::path path, bool create)
-{
-    for (int hops = 0;; ++hops) {
-        Place place = placeOf(path, create && hops == 0);
-        struct stat st {};
-        if (fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT)
-                return place;
-            failErrno("lstat", place.shown);
-        }
-        if (!S_ISLNK(st.st_mode))
-            return place;
-        if (hops == 40)
-            fail("follow the links from", place.shown, ELOOP);
-        std::string target(static_cast<std::size_t>(std::max<off_t>(st.st_size, 64)) + 1, '\0');
-        for (;;) {
-            const ssize_t n = readlinkat(place.folder.get(), place.name.c_str(), target.data(), target.size());
-            if (n < 0)
-                failErrno("readlink", place.shown);
-            if (static_cast<std::size_t>(n) < target.size()) {
-                target.resize(static_cast<std::size_t>(n));
-                break;
-            }
-            target.resize(target.size() * 2);
-        }
-        const fs::path next(target);
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-}
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 // ---------------------------------------------------------------------------
 // The lock
@@ -352,6 +191,8 @@ bool isTempName(std::string_view entry, const std::string &name)
 // user's, private) is dead by the first rule.
 void removeDeadTemporaryFiles(int folder, const std::string &name)
 {
+    if (reachStep(SaveStep::ClearDeadFiles) == StepOutcome::Refuse)
+        return;
     const int copy = fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
         return;
@@ -387,6 +228,8 @@ public:
     // An invalid TempFile (with errno set) when none can be made.
     static TempFile create(int folder, const std::string &base, mode_t mode)
     {
+        if (refused(SaveStep::MakeNewFile))
+            return TempFile(folder, {}, Fd());
         for (int attempt = 0; attempt < 100; ++attempt) {
             unsigned char bytes[TempDigits / 2];
             randomBytes(bytes, sizeof bytes);
@@ -435,53 +278,6 @@ private:
     int folder_;
 };
 
-bool writeAll(int fd, std::string_view data, off_t offset)
-{
-    while (!data.empty()) {
-        const ssize_t n = pwrite(fd, data.data(), data.size(), offset);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-        offset += n;
-    }
-    return true;
-}
-
-// The whole file; false (errno set) on a read error.
-bool readAll(int fd, std::string &content, std::size_t sizeHint)
-{
-    content.clear();
-    content.reserve(sizeHint + 1);
-    std::size_t chunk = std::max<std::size_t>(sizeHint + 1, 8192);
-    for (;;) {
-        const std::size_t had = content.size();
-        content.resize(had + chunk);
-        const ssize_t n = read(fd, content.data() + had, chunk);
-        if (n < 0) {
-            content.resize(had);
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        content.resize(had + static_cast<std::size_t>(n));
-        if (n == 0)
-            return true;
-        chunk = std::max<std::size_t>(chunk, 65536);
-    }
-}
-
-int fsyncFd(int fd)
-{
-    return retryOnInterrupt([&] { return fsync(fd); });
-}
-
 // ---------------------------------------------------------------------------
 // Replacing
 
@@ -514,11 +310,11 @@ bool replaceByRename(const Place &place, const std::string &next, const struct s
     // A file this save made has the mode the umask gave it.
     if (fchmod(temp.fd().get(), old.st_mode & 07777) != 0)
         failErrno("fchmod", temp.name());
-    if (!writeAll(temp.fd().get(), next, 0))
+    if (refused(SaveStep::WriteNewFile) || !writeAll(temp.fd().get(), next, 0))
         failErrno("write", temp.name());
-    if (fsyncFd(temp.fd().get()) != 0)
+    if (refused(SaveStep::FlushNewFile) || fsyncFd(temp.fd().get()) != 0)
         failErrno("fsync", temp.name());
-    if (renameat(folder, temp.name().c_str(), folder, place.name.c_str()) != 0) {
+    if (refused(SaveStep::MoveIntoPlace) || renameat(folder, temp.name().c_str(), folder, place.name.c_str()) != 0) {
         if (errno == EPERM || errno == EACCES)
             return false;
         failErrno("rename", temp.name());
@@ -526,7 +322,8 @@ bool replaceByRename(const Place &place, const std::string &next, const struct s
     temp.renamedIntoPlace();
     // The rename reaches the disk with its folder. The file holds the new
     // content whatever this gives: a failure here is no failed save.
-    fsyncFd(folder);
+    if (!refused(SaveStep::FlushFolder))
+        fsyncFd(folder);
     return true;
 }
 
@@ -574,16 +371,19 @@ void rewriteInPlace(int fd, const std::string &name, std::string_view bytes, std
     // Room first, so a full disk fails with the file untouched.
     if (const int error = reserve(fd, end); error != 0)
         fail("reserve room in place for", name, error);
-    if (!writeAll(fd, plan.tail, static_cast<off_t>(plan.tailAt)) || fsyncFd(fd) != 0) {
+    if (refused(SaveStep::WriteRecord) || !writeAll(fd, plan.tail, static_cast<off_t>(plan.tailAt)) ||
+        fsyncFd(fd) != 0) {
         const int error = errno;
         cutBack(fd, plan.tailAt);
         fail("write in place", name, error);
     }
     // From here the file reads as the new text, whatever fails: the rest only
     // makes its bytes say so without the record.
-    if (!writeAll(fd, plan.front, static_cast<off_t>(plan.frontAt)) || fsyncFd(fd) != 0)
+    if (refused(SaveStep::WriteFront) || !writeAll(fd, plan.front, static_cast<off_t>(plan.frontAt)) ||
+        fsyncFd(fd) != 0)
         return;
-    if (retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(plan.newSize)); }) == 0)
+    if (!refused(SaveStep::CutToLength) &&
+        retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(plan.newSize)); }) == 0)
         fsyncFd(fd);
 }
 
@@ -620,42 +420,13 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
 
     if (replaceByRename(place, next, locked.st, locked.made)) {
         removeUnlessSaved.saved = true;
+        reachStep(SaveStep::Finish);
         return Replaced::ByRename;
     }
     rewriteInPlace(locked.fd.get(), place.shown, bytes, current.value_or(std::string()), next);
     removeUnlessSaved.saved = true;
+    reachStep(SaveStep::Finish);
     return Replaced::InPlace;
-}
-
-Stamp stampFrom(const struct stat &st)
-{
-    Stamp s;
-    s.device = static_cast<std::uint64_t>(st.st_dev);
-    s.inode = static_cast<std::uint64_t>(st.st_ino);
-    s.size = static_cast<std::uint64_t>(st.st_size);
-#if defined(__APPLE__)
-    s.modified = st.st_mtimespec.tv_sec * 1000000000LL + st.st_mtimespec.tv_nsec;
-    s.changed = st.st_ctimespec.tv_sec * 1000000000LL + st.st_ctimespec.tv_nsec;
-#else
-    s.modified = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-    s.changed = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
-#endif
-    return s;
-}
-
-// Opens the file for reading, through its folder where the path is too long.
-Fd openForReading(const fs::path &path)
-{
-    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    Fd fd(retryOnInterrupt([&] { return open(path.c_str(), flags); }));
-    if (fd || errno != ENAMETOOLONG)
-        return fd;
-    try {
-        const Place place = placeOf(path, false);
-        return Fd(retryOnInterrupt([&] { return openat(place.folder.get(), place.name.c_str(), flags); }));
-    } catch (const Failure &) {
-        return Fd();
-    }
 }
 
 } // namespace
@@ -668,58 +439,6 @@ ReplaceResult replaceContent(const std::filesystem::path &path, const Change &ch
     } catch (const Failure &failure) {
         return ReplaceResult{Replaced::No, failure.what, failure.busy};
     }
-}
-
-std::optional<Stamp> stampOf(const std::filesystem::path &path)
-{
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) {
-        if (errno != ENAMETOOLONG)
-            return std::nullopt;
-        try {
-            const Place place = placeOf(path, false);
-            if (fstatat(place.folder.get(), place.name.c_str(), &st, 0) != 0)
-                return std::nullopt;
-        } catch (const Failure &) {
-            return std::nullopt;
-        }
-    }
-    if (!S_ISREG(st.st_mode))
-        return std::nullopt;
-    return stampFrom(st);
-}
-
-Content readContent(const std::filesystem::path &path)
-{
-    Content content;
-    const Fd fd = openForReading(path);
-    struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return content;
-    std::string bytes;
-    if (!readAll(fd.get(), bytes, static_cast<std::size_t>(st.st_size)))
-        return content;
-    content.stamp = stampFrom(st);
-    content.text = savejournal::resolve(std::move(bytes));
-    return content;
-}
-
-Access accessOf(const std::filesystem::path &path)
-{
-    Access access;
-    struct stat st {};
-    try {
-        const Place place = placeOf(path, false);
-        if (fstatat(place.folder.get(), place.name.c_str(), &st, 0) != 0)
-            return access;
-        access.exists = true;
-        // The effective user's rights, as the kernel will judge the save; a
-        // folder must also be searchable to make a file in it.
-        const int mode = S_ISDIR(st.st_mode) ? (W_OK | X_OK) : W_OK;
-        access.writable = faccessat(place.folder.get(), place.name.c_str(), mode, AT_EACCESS) == 0;
-    } catch (const Failure &) {
-    }
-    return access;
 }
 
 } // namespace plenora::fileplatform

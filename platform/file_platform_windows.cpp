@@ -1,16 +1,20 @@
-// The Windows side of file_platform.h. Every system call of the model lives here.
+// The Windows side of file_platform.h. Every system call of a save lives
+// here; every path goes to the system as UTF-16 (the …W calls), never
+// through the ANSI code page.
 #include "file_platform.h"
 
+#include "files_windows.h"
 #include "save_journal.h"
+#include "save_steps.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <windows.h>
 
@@ -20,49 +24,18 @@ namespace plenora::fileplatform {
 
 namespace {
 
+using namespace windows;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-struct Failure {
-    std::string what;
-};
-
-std::string utf8(std::wstring_view text)
+// True when a test has the system refuse this step (save_steps.h); the
+// refusal is the one a locked-down folder or file gives.
+bool refused(SaveStep step)
 {
-    if (text.empty())
-        return {};
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-std::string describeError(DWORD error)
-{
-    wchar_t *buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
-    std::wstring text(buffer ? buffer : L"", length);
-    LocalFree(buffer);
-    while (!text.empty() &&
-           (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' || text.back() == L'.'))
-        text.pop_back();
-    if (text.empty())
-        return "error " + std::to_string(error);
-    return utf8(text);
-}
-
-[[noreturn]] void fail(const char *step, const fs::path &name, DWORD error)
-{
-    throw Failure{std::string(step) + " " + utf8(name.native()) + ": " + describeError(error)};
-}
-
-[[noreturn]] void failLastError(const char *step, const fs::path &name)
-{
-    const DWORD error = GetLastError();
-    fail(step, name, error);
+    if (reachStep(step) == StepOutcome::Go)
+        return false;
+    SetLastError(ERROR_ACCESS_DENIED);
+    return true;
 }
 
 // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack.
@@ -83,52 +56,6 @@ bool transient(DWORD error)
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
 }
 
-class Handle {
-public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-    Handle(Handle &&other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-    Handle &operator=(Handle &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
-        }
-        return *this;
-    }
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-    ~Handle() { reset(); }
-
-    HANDLE get() const { return handle_; }
-    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
-    void reset()
-    {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-    }
-
-private:
-    HANDLE handle_;
-};
-
-constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-Handle openFile(const fs::path &path, DWORD access, DWORD share, DWORD disposition, DWORD flags = 0)
-{
-    return Handle(CreateFileW(path.c_str(), access, share, nullptr, disposition,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | flags, nullptr));
-}
-
-bool sameFile(HANDLE a, HANDLE b)
-{
-    BY_HANDLE_FILE_INFORMATION x{};
-    BY_HANDLE_FILE_INFORMATION y{};
-    return GetFileInformationByHandle(a, &x) && GetFileInformationByHandle(b, &y) &&
-           x.dwVolumeSerialNumber == y.dwVolumeSerialNumber && x.nFileIndexHigh == y.nFileIndexHigh &&
-           x.nFileIndexLow == y.nFileIndexLow;
-}
-
 void pauseUntil(Clock::time_point deadline, std::chrono::microseconds &pause)
 {
     std::this_thread::sleep_for(
@@ -136,14 +63,34 @@ void pauseUntil(Clock::time_point deadline, std::chrono::microseconds &pause)
     pause = std::min(pause * 2, std::chrono::microseconds(10000));
 }
 
+// The missing folders of the path, made one by one (each inherits its
+// parent's security, as a per-user folder's private rights).
+void makeFolders(const fs::path &folder)
+{
+    std::vector<fs::path> missing;
+    for (fs::path at = folder; !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        const DWORD attributes = GetFileAttributesW(systemForm(at).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                fail("make or open the folder", folder, ERROR_DIRECTORY);
+            break;
+        }
+        missing.push_back(at);
+    }
+    for (auto each = missing.rbegin(); each != missing.rend(); ++each)
+        if (!CreateDirectoryW(systemForm(*each).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            failLastError("make or open the folder", folder);
+}
+
 // The file a link (a symbolic link or a junction's file) ends at; the path
 // itself when it is none or does not exist.
 fs::path resolveLinks(const fs::path &path)
 {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(systemForm(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         return path;
-    Handle file(CreateFileW(path.c_str(), 0, ShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle file(CreateFileW(systemForm(path).c_str(), 0, ShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     // A link to a missing file fails here: Windows makes no file through a link.
     if (!file)
         failLastError("follow the link", path);
@@ -155,82 +102,148 @@ fs::path resolveLinks(const fs::path &path)
             failLastError("follow the link", path);
         if (n < target.size()) {
             target.resize(n);
+            // The user's form, without the \\?\ the call puts in front.
+            if (target.starts_with(LR"(\\?\UNC\)"))
+                return fs::path(L"\\\\" + target.substr(8));
+            if (target.starts_with(LR"(\\?\)"))
+                return fs::path(target.substr(4));
             return fs::path(target);
         }
         target.resize(n);
     }
 }
 
-// Takes an exclusive lock on the whole file, polling until the deadline. A
-// holder that died released its locks with its process.
-void waitForLock(HANDLE file, const fs::path &name, Clock::time_point deadline)
+// ---------------------------------------------------------------------------
+// The lock: one byte far past the end of the file, locked exclusively. A
+// lock on a range of the file would bar readers from it (Windows' locks are
+// mandatory); this one bars only other saves. A holder that died released
+// its locks with its process.
+
+constexpr DWORD LockAtLow = 0xFFFFFFFE, LockAtHigh = 0x7FFFFFFF;
+
+bool tryLock(HANDLE file)
 {
+    OVERLAPPED at{};
+    at.Offset = LockAtLow;
+    at.OffsetHigh = LockAtHigh;
+    return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+// The temporary files: "<name>.tmp-<16 hex digits>" beside the settings
+// file, made only by a save that holds its lock, and locked (the same byte)
+// by their save until they are moved into place or removed.
+constexpr std::wstring_view TempInfix = L".tmp-";
+constexpr std::size_t TempDigits = 16;
+
+bool isTempName(std::wstring_view entry, std::wstring_view name)
+{
+    if (entry.size() != name.size() + TempInfix.size() + TempDigits || !entry.starts_with(name) ||
+        entry.substr(name.size(), TempInfix.size()) != TempInfix)
+        return false;
+    return std::all_of(entry.end() - TempDigits, entry.end(),
+                       [](wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f'); });
+}
+
+// Removes the temporary files of saves that died, with the settings file
+// locked. True when one belongs to a live save: one that has given up the
+// settings file's lock to move its new file into place, and holds the new
+// file's.
+bool clearDeadTemporaryFiles(const fs::path &target)
+{
+    if (reachStep(SaveStep::ClearDeadFiles) == StepOutcome::Refuse)
+        return false;
+    const fs::path folder = target.parent_path();
+    const std::wstring name = target.filename().native();
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(systemForm(folder / (name + L".tmp-*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    std::vector<fs::path> temps;
+    do {
+        if (isTempName(found.cFileName, name))
+            temps.push_back(folder / found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    bool live = false;
+    for (const fs::path &temp : temps) {
+        // Its save shares reading and deletion only.
+        const Handle file = openFile(systemForm(temp), GENERIC_READ | DELETE, ShareAll, OPEN_EXISTING);
+        if (!file && GetLastError() == ERROR_FILE_NOT_FOUND)
+            continue; // gone meanwhile
+        if (!file || !tryLock(file.get())) {
+            live = true;
+            continue;
+        }
+        FILE_DISPOSITION_INFO dispose{};
+        dispose.DeleteFile = TRUE;
+        SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose);
+    }
+    return live;
+}
+
+// The settings file, open for reading and writing (the system's own verdict
+// on whether the user may write it: one he may not is never replaced) and
+// locked. A missing file is made empty first, so that there is a file to lock.
+struct LockedFile {
+    Handle file;
+    FileId id;
+    bool made = false; // made empty by this save
+};
+
+LockedFile lockSettings(const fs::path &target, Clock::time_point deadline)
+{
+    const fs::path system = systemForm(target);
     auto pause = std::chrono::microseconds(200);
-    for (;;) {
-        OVERLAPPED at{};
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at))
-            return;
-        const DWORD error = GetLastError();
-        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
-            fail("lock", name, error);
+    for (;; pauseUntil(deadline, pause)) {
+        LockedFile locked;
+        // Every access shared: readers, and other saves trying the lock,
+        // keep theirs.
+        locked.file = openFile(system, GENERIC_READ | GENERIC_WRITE, ShareAll, OPEN_EXISTING);
+        if (!locked.file && GetLastError() == ERROR_FILE_NOT_FOUND) {
+            locked.file = openFile(system, GENERIC_READ | GENERIC_WRITE, ShareAll, CREATE_NEW);
+            if (!locked.file && GetLastError() == ERROR_FILE_EXISTS)
+                continue;
+            if (!locked.file)
+                failLastError("create", target);
+            locked.made = true;
+        }
+        if (!locked.file) {
+            // Held by a program that shares nothing (an editor saving it): wait.
+            if (GetLastError() == ERROR_SHARING_VIOLATION && Clock::now() < deadline)
+                continue;
+            failLastError("open for writing", target);
+        }
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(locked.file.get(), &info))
+            failLastError("read the attributes of", target);
+        if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+            fail("write", target, ERROR_INVALID_PARAMETER);
+        // Refused whoever asks (a process that passes the check, as root
+        // under Wine, included).
+        if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+            fail("open for writing", target, ERROR_ACCESS_DENIED);
+        locked.id = FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+        // A waiting save keeps no handle open between its tries: an open
+        // handle would bar the holder from moving its new file over this one.
+        const bool gotLock = tryLock(locked.file.get());
+        if (gotLock) {
+            // A save that held the lock before may have written the file
+            // made empty here: then it is no longer this save's to remove.
+            locked.made = locked.made && sizeOf(locked.file.get()) == 0;
+            // Still the file at the path (a save may have moved a new one
+            // over it), and no save between letting go of it and moving its
+            // new file in?
+            const Handle now = openFile(system, 0, ShareAll, OPEN_EXISTING);
+            if (now && idOf(now.get()) == locked.id && !clearDeadTemporaryFiles(target))
+                return locked;
+        }
         if (Clock::now() >= deadline)
-            fail("wait for the lock on", name, WAIT_TIMEOUT);
-        pauseUntil(deadline, pause);
+            throw Failure{"another save of this file is in progress", true};
     }
 }
 
-// The lock file beside the settings file: "Plenora.ini.lock". It lives only
-// while a save holds it: the holder marks it for deletion before letting go,
-// and a save that got the lock checks that its file is still the one in the
-// folder (else it was the holder's, now gone, and the save takes a new one).
-class LockFile {
-public:
-    // nullopt when the folder takes no new file.
-    static std::optional<LockFile> take(const fs::path &path, Clock::time_point deadline)
-    {
-        auto pause = std::chrono::microseconds(200);
-        for (;;) {
-            Handle file = openFile(path, GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll, OPEN_ALWAYS);
-            if (!file) {
-                const DWORD error = GetLastError();
-                // Another user's lock file, which this user may only read, still locks.
-                if (error == ERROR_ACCESS_DENIED)
-                    file = openFile(path, GENERIC_READ, ShareAll, OPEN_EXISTING);
-                if (!file) {
-                    const DWORD again = GetLastError();
-                    if (again == ERROR_FILE_NOT_FOUND || (error != ERROR_ACCESS_DENIED && folderRefusesNewFiles(error)))
-                        return std::nullopt;
-                    // A lock file being deleted by its holder cannot be opened: wait.
-                    if (again != ERROR_ACCESS_DENIED || Clock::now() >= deadline)
-                        fail("open the lock file", path, error);
-                    pauseUntil(deadline, pause);
-                    continue;
-                }
-            }
-            waitForLock(file.get(), path, deadline);
-            Handle now = openFile(path, 0, ShareAll, OPEN_EXISTING);
-            if (now && sameFile(file.get(), now.get()))
-                return LockFile(std::move(file));
-            // Deleted by the holder we waited for: take the lock afresh.
-        }
-    }
-
-    LockFile(LockFile &&) = default;
-    LockFile &operator=(LockFile &&) = delete;
-    ~LockFile()
-    {
-        if (file_) {
-            FILE_DISPOSITION_INFO dispose{};
-            dispose.DeleteFile = TRUE;
-            // Gone when the last handle closes; a read-only holder cannot, no matter.
-            SetFileInformationByHandle(file_.get(), FileDispositionInfo, &dispose, sizeof dispose);
-        }
-    }
-
-private:
-    explicit LockFile(Handle file) : file_(std::move(file)) {}
-    Handle file_;
-};
+// ---------------------------------------------------------------------------
+// The new file
 
 void randomBytes(unsigned char *out, ULONG size)
 {
@@ -246,25 +259,32 @@ void randomBytes(unsigned char *out, ULONG size)
 }
 
 // The new file, made exclusively under an unpredictable name beside the old
-// one, and removed again unless it was moved into place.
+// one, locked while its save lives, and removed again unless it was moved
+// into place.
 class TempFile {
 public:
     // An invalid TempFile (with the last error set) when none can be made.
     static TempFile create(const fs::path &target)
     {
+        if (refused(SaveStep::MakeNewFile))
+            return TempFile({}, Handle());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            unsigned char bytes[8];
+            unsigned char bytes[TempDigits / 2];
             randomBytes(bytes, sizeof bytes);
-            char suffix[2 * sizeof bytes + 1];
+            wchar_t suffix[TempDigits + 1];
             for (std::size_t i = 0; i < sizeof bytes; ++i)
-                std::snprintf(suffix + 2 * i, 3, "%02x", bytes[i]);
+                std::swprintf(suffix + 2 * i, 3, L"%02x", bytes[i]);
             fs::path name = target;
-            name += L".tmp-";
+            name += TempInfix;
             name += suffix;
-            // Shared for deletion, so the move can take it while it is open.
-            Handle file = openFile(name, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, CREATE_NEW);
-            if (file)
+            // Deletion shared, so the move can take it while it is open;
+            // locked at once, so no other save takes it for a dead one's.
+            Handle file = openFile(systemForm(name), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                   FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_NEW, FILE_FLAG_WRITE_THROUGH);
+            if (file) {
+                tryLock(file.get());
                 return TempFile(std::move(name), std::move(file));
+            }
             if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
                 return TempFile({}, Handle());
         }
@@ -276,14 +296,18 @@ public:
     TempFile &operator=(TempFile &&) = delete;
     ~TempFile()
     {
+        // Removed through its own handle, before its lock goes with it.
+        if (!name_.empty() && file_) {
+            FILE_DISPOSITION_INFO dispose{};
+            dispose.DeleteFile = TRUE;
+            SetFileInformationByHandle(file_.get(), FileDispositionInfo, &dispose, sizeof dispose);
+        }
         file_.reset();
-        if (!name_.empty())
-            DeleteFileW(name_.c_str());
     }
     explicit operator bool() const { return static_cast<bool>(file_); }
     void movedIntoPlace() { name_.clear(); }
 
-    Handle &file() { return file_; }
+    HANDLE file() const { return file_.get(); }
     const fs::path &name() const { return name_; }
 
 private:
@@ -293,88 +317,30 @@ private:
     fs::path name_;
 };
 
-bool seek(HANDLE file, std::int64_t offset)
+// ---------------------------------------------------------------------------
+// Replacing
+
+// The old file's attributes and creation time go to the new one, as the
+// user's Explorer shows them.
+void keepAttributes(HANDLE old, HANDLE next)
 {
-    LARGE_INTEGER at{};
-    at.QuadPart = offset;
-    return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) != 0;
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(old, FileBasicInfo, &basic, sizeof basic))
+        return;
+    constexpr DWORD Kept =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    FILE_BASIC_INFO keep{};
+    keep.CreationTime = basic.CreationTime;
+    keep.FileAttributes = (basic.FileAttributes & Kept) ? (basic.FileAttributes & Kept) : FILE_ATTRIBUTE_NORMAL;
+    SetFileInformationByHandle(next, FileBasicInfo, &keep, sizeof keep);
 }
 
-bool writeAll(HANDLE file, std::string_view data)
-{
-    if (!seek(file, 0))
-        return false;
-    while (!data.empty()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1U << 30));
-        DWORD written = 0;
-        if (!WriteFile(file, data.data(), chunk, &written, nullptr))
-            return false;
-        if (written == 0) {
-            SetLastError(ERROR_WRITE_FAULT);
-            return false;
-        }
-        data.remove_prefix(written);
-    }
-    return true;
-}
-
-bool setLength(HANDLE file, std::size_t size)
-{
-    return seek(file, static_cast<std::int64_t>(size)) && SetEndOfFile(file);
-}
-
-std::string readAll(HANDLE file, const fs::path &name)
-{
-    if (!seek(file, 0))
-        failLastError("read", name);
-    std::string content;
-    char chunk[8192];
-    for (;;) {
-        DWORD n = 0;
-        if (!ReadFile(file, chunk, sizeof chunk, &n, nullptr))
-            failLastError("read", name);
-        if (n == 0)
-            return content;
-        content.append(chunk, n);
-    }
-}
-
-// Moves the flushed new file over the old one. ReplaceFileW keeps the old
-// file's attributes, security and creation time; where it cannot (another
-// volume's file system, a file it does not support) the move replaces it,
-// written through to the disk before it returns.
-void moveIntoPlace(TempFile &temp, const fs::path &target, bool oldExists, Clock::time_point deadline)
-{
-    auto pause = std::chrono::microseconds(200);
-    for (;;) {
-        DWORD error = ERROR_SUCCESS;
-        if (oldExists) {
-            temp.file().reset();
-            if (ReplaceFileW(target.c_str(), temp.name().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                             nullptr))
-                break;
-            error = GetLastError();
-            // These leave both files under their own names: the move may still do it.
-            if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_REMOVE_REPLACED &&
-                !transient(error))
-                fail("replace", target, error);
-        }
-        if (error == ERROR_SUCCESS || !transient(error)) {
-            if (MoveFileExW(temp.name().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-                break;
-            error = GetLastError();
-        }
-        // A reader holding the old file open without sharing its deletion.
-        if (!transient(error) || Clock::now() >= deadline)
-            fail("move the new file over", target, error);
-        pauseUntil(deadline, pause);
-    }
-    temp.movedIntoPlace();
-}
-
-// The save by a new file. false when the folder takes no new file: the caller
-// then writes in place.
-bool replaceByMove(const fs::path &target, const std::string &next, bool oldExists, Clock::time_point deadline)
+// The save by a new file: the one change is the move of the flushed new
+// file over the old one, a single rename written through to the disk
+// before it returns, so the path names the old file or the new one at every
+// moment. false when the folder takes no new file: the caller then writes in
+// place.
+bool replaceByMove(LockedFile &locked, const fs::path &target, const std::string &next, bool oldExists)
 {
     TempFile temp = TempFile::create(target);
     if (!temp) {
@@ -383,48 +349,78 @@ bool replaceByMove(const fs::path &target, const std::string &next, bool oldExis
             return false;
         fail("create a new file beside", target, error);
     }
-    if (!writeAll(temp.file().get(), next))
+    if (refused(SaveStep::WriteNewFile) || !writeAt(temp.file(), next, 0))
         failLastError("write", temp.name());
-    if (!FlushFileBuffers(temp.file().get()))
+    if (refused(SaveStep::FlushNewFile) || !FlushFileBuffers(temp.file()))
         failLastError("flush", temp.name());
-    moveIntoPlace(temp, target, oldExists, deadline);
+    if (oldExists)
+        keepAttributes(locked.file.get(), temp.file());
+    // The old file closed: Windows moves nothing over an open file. Its lock
+    // goes with it; the new file's lock keeps other saves out until the move.
+    locked.file.reset();
+    if (refused(SaveStep::MoveIntoPlace))
+        failLastError("move the new file over", target);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);
+    auto pause = std::chrono::microseconds(200);
+    while (!MoveFileExW(systemForm(temp.name()).c_str(), systemForm(target).c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        // A reader, or another save about to find it locked, has the old
+        // file open for a moment.
+        const DWORD error = GetLastError();
+        if (!transient(error) || Clock::now() >= deadline)
+            fail("move the new file over", target, error);
+        pauseUntil(deadline, pause);
+    }
+    temp.movedIntoPlace();
     return true;
 }
 
-// Puts the old bytes and length back after a failed write in place.
-void restore(HANDLE file, const std::string &old)
+// The save in place, for a file whose folder takes no new file; see
+// save_journal.h. Returns once the file reads as the new text.
+void rewriteInPlace(HANDLE file, const fs::path &name, std::string_view bytes, std::string_view current,
+                    std::string_view next)
 {
-    writeAll(file, old);
-    setLength(file, old.size());
-    FlushFileBuffers(file);
-}
-
-// The save in place, for a file whose folder takes no new file: the room is
-// reserved before the first byte changes, so a full disk fails with the file
-// untouched; any later failure puts the old bytes and length back.
-void rewriteInPlace(HANDLE file, const fs::path &name, const std::string &old, const std::string &next)
-{
-    if (next.size() > old.size()) {
-        FILE_ALLOCATION_INFO room{};
-        room.AllocationSize.QuadPart = static_cast<LONGLONG>(next.size());
-        if (!SetFileInformationByHandle(file, FileAllocationInfo, &room, sizeof room))
-            failLastError("reserve room in place for", name);
+    // A save killed in the middle left its record: complete it first, so the
+    // bytes before this save's record are the current text.
+    if (bytes != current) {
+        if (!writeAt(file, current, 0) || !FlushFileBuffers(file) || !setLength(file, current.size()) ||
+            !FlushFileBuffers(file))
+            failLastError("complete an interrupted save of", name);
+        bytes = current;
     }
-    if (!writeAll(file, next)) {
+    const savejournal::Plan plan = savejournal::plan(bytes, next);
+    const std::uint64_t end = plan.tailAt + plan.tail.size();
+    // Room first, so a full disk fails with the file untouched.
+    FILE_ALLOCATION_INFO room{};
+    room.AllocationSize.QuadPart = static_cast<LONGLONG>(end);
+    // Where the file system cannot (Wine does not), the record is written at once.
+    if (!SetFileInformationByHandle(file, FileAllocationInfo, &room, sizeof room) &&
+        GetLastError() != ERROR_CALL_NOT_IMPLEMENTED && GetLastError() != ERROR_INVALID_FUNCTION &&
+        GetLastError() != ERROR_NOT_SUPPORTED)
+        failLastError("reserve room in place for", name);
+    if (refused(SaveStep::WriteRecord) || !writeAt(file, plan.tail, plan.tailAt) || !FlushFileBuffers(file)) {
         const DWORD error = GetLastError();
-        restore(file, old);
+        setLength(file, plan.tailAt);
+        FlushFileBuffers(file);
         fail("write in place", name, error);
     }
-    if (next.size() < old.size() && !setLength(file, next.size())) {
-        const DWORD error = GetLastError();
-        restore(file, old);
-        fail("truncate in place", name, error);
-    }
-    if (!FlushFileBuffers(file)) {
-        const DWORD error = GetLastError();
-        restore(file, old);
-        fail("flush in place", name, error);
-    }
+    // From here the file reads as the new text, whatever fails: the rest only
+    // makes its bytes say so without the record.
+    if (refused(SaveStep::WriteFront) || !writeAt(file, plan.front, plan.frontAt) || !FlushFileBuffers(file))
+        return;
+    if (!refused(SaveStep::CutToLength) && setLength(file, plan.newSize))
+        FlushFileBuffers(file);
+}
+
+// A file this save made empty goes again if the save fails.
+void removeIfStillEmpty(const fs::path &target, const FileId &id)
+{
+    const Handle file = openFile(systemForm(target), DELETE | FILE_READ_ATTRIBUTES, ShareAll, OPEN_EXISTING);
+    if (!file || idOf(file.get()) != id || sizeOf(file.get()) != 0)
+        return;
+    FILE_DISPOSITION_INFO dispose{};
+    dispose.DeleteFile = TRUE;
+    SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose);
 }
 
 Replaced replace(const fs::path &path, const Change &change, std::chrono::milliseconds lockWait)
@@ -432,77 +428,42 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
     const Clock::time_point deadline = Clock::now() + lockWait;
     // The missing folders of the path first, as the first save of a
     // per-user settings file needs.
-    if (const fs::path folder = fs::absolute(path).parent_path(); !folder.empty()) {
-        std::error_code made;
-        fs::create_directories(folder, made);
-        // The library's error is an errno value, not a Windows error code.
-        if (made)
-            throw Failure{"make or open the folder " + utf8(folder.native()) + ": " + made.message()};
-    }
-    const fs::path target = resolveLinks(fs::absolute(path));
+    const fs::path whole = userForm(path);
+    makeFolders(whole.parent_path());
+    const fs::path target = resolveLinks(whole);
     const fs::path name = target.filename();
     if (name.empty() || name == L"." || name == L"..")
         fail("write", target, ERROR_DIRECTORY);
 
-    fs::path lockName = target;
-    lockName += L".lock";
-    std::optional<LockFile> lock = LockFile::take(lockName, deadline);
-
-    // Read and write access at once: the system's own verdict (the read-only
-    // attribute, the file's security) on whether the user may write the file.
-    // One the user may not write is never replaced.
-    Handle file;
-    for (;;) {
-        file = openFile(target, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING);
-        if (!file) {
-            const DWORD error = GetLastError();
-            if (error == ERROR_SHARING_VIOLATION && Clock::now() < deadline) {
-                auto pause = std::chrono::microseconds(1000);
-                pauseUntil(deadline, pause);
-                continue;
-            }
-            if (error != ERROR_FILE_NOT_FOUND)
-                fail("open for writing", target, error);
-        } else {
-            BY_HANDLE_FILE_INFORMATION info{};
-            if (!GetFileInformationByHandle(file.get(), &info))
-                failLastError("read the attributes of", target);
-            if (info.dwFileAttributes &
-                (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
-                fail("write", target, ERROR_INVALID_PARAMETER);
-            // Refused whoever asks (a process that bypasses the check, as
-            // root under Wine does, included).
-            if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-                fail("open for writing", target, ERROR_ACCESS_DENIED);
+    LockedFile locked = lockSettings(target, deadline);
+    struct RemoveUnlessSaved {
+        const fs::path &target;
+        const LockedFile &locked;
+        bool saved = false;
+        ~RemoveUnlessSaved()
+        {
+            if (!saved && locked.made)
+                removeIfStillEmpty(target, locked.id);
         }
-        if (lock)
-            break;
-        // No lock file can be made in this folder, so no save here can make a
-        // new file either: saves lock the file itself and write it in place.
-        if (!file)
-            fail("create", target, ERROR_FILE_NOT_FOUND);
-        waitForLock(file.get(), target, deadline);
-        break;
-    }
+    } removeUnlessSaved{target, locked};
 
     std::optional<std::string> current;
-    if (file)
-        current = readAll(file.get(), target);
+    std::string bytes;
+    if (!locked.made) {
+        if (!readAll(locked.file.get(), bytes))
+            failLastError("read", target);
+        current = savejournal::resolve(bytes);
+    }
     const std::string next = change(current);
 
-    if (lock) {
-        const bool oldExists = static_cast<bool>(file);
-        file.reset(); // the move needs the old file closed
-        if (replaceByMove(target, next, oldExists, deadline))
-            return Replaced::ByRename;
-        file = openFile(target, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
-        if (!file)
-            failLastError("open for writing", target);
-        // Changed between the close and this open? Only a save that ignores the lock could.
-        if (readAll(file.get(), target) != *current)
-            fail("write in place", target, ERROR_LOCK_VIOLATION);
+    if (replaceByMove(locked, target, next, !locked.made)) {
+        removeUnlessSaved.saved = true;
+        reachStep(SaveStep::Finish);
+        return Replaced::ByRename;
     }
-    rewriteInPlace(file.get(), target, *current, next);
+    rewriteInPlace(locked.file.get(), target, bytes, current.value_or(std::string()), next);
+    removeUnlessSaved.saved = true;
+    reachStep(SaveStep::Finish);
     return Replaced::InPlace;
 }
 
@@ -512,78 +473,10 @@ ReplaceResult replaceContent(const std::filesystem::path &path, const Change &ch
                              std::chrono::milliseconds lockWait)
 {
     try {
-        return ReplaceResult{replace(path, change, lockWait), {}};
+        return ReplaceResult{replace(path, change, lockWait), {}, false};
     } catch (const Failure &failure) {
-        return ReplaceResult{Replaced::No, failure.what};
+        return ReplaceResult{Replaced::No, failure.what, failure.busy};
     }
-}
-
-namespace {
-
-// Size and last write time, from one call by path. Windows has no status
-// change time, and the file index needs an open handle: the stamp goes without.
-std::optional<Stamp> stampByPath(const fs::path &path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;
-    Stamp stamp;
-    stamp.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    // 100 ns steps since 1601.
-    const auto since1601 =
-        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-    stamp.modified = (static_cast<std::int64_t>(since1601) - 116444736000000000LL) * 100;
-    stamp.changed = stamp.modified;
-    return stamp;
-}
-
-// Whether the system would open path with access, as a save would.
-bool systemGrants(const fs::path &path, DWORD access, DWORD flags)
-{
-    const Handle handle(CreateFileW(path.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr));
-    // In use by another program, which does not take the right away.
-    return handle || GetLastError() == ERROR_SHARING_VIOLATION;
-}
-
-} // namespace
-
-std::optional<Stamp> stampOf(const std::filesystem::path &path)
-{
-    return stampByPath(path);
-}
-
-Content readContent(const std::filesystem::path &path)
-{
-    Content content;
-    const std::optional<Stamp> stamp = stampByPath(path);
-    const Handle file(
-        CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!stamp || !file)
-        return content;
-    try {
-        content.text = savejournal::resolve(readAll(file.get(), path));
-        content.stamp = stamp;
-    } catch (const Failure &) {
-        content.text.reset();
-    }
-    return content;
-}
-
-Access accessOf(const std::filesystem::path &path)
-{
-    Access access;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return access;
-    access.exists = true;
-    // Making a file in a folder is the right to add one there; a read-only
-    // file is refused to everyone (even root under Wine).
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        access.writable = systemGrants(path, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS);
-    else
-        access.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0 && systemGrants(path, GENERIC_WRITE, 0);
-    return access;
 }
 
 } // namespace plenora::fileplatform

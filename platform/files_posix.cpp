@@ -1,0 +1,259 @@
+// The POSIX file layer's paths, reads and writes (files_posix.h), and the
+// functions of file_platform.h that only read.
+#include "files_posix.h"
+
+#include "save_journal.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <fcntl.h>
+
+namespace plenora::fileplatform::posix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+// Passing through a folder needs only the right to search it.
+#if defined(O_PATH)
+constexpr int PassFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int PassFlags = FolderFlags;
+#endif
+
+// Opens a folder; where its path is too long for one call, or folders are to
+// be made, a component at a time. Invalid (errno set) on failure.
+Fd openFolder(const std::string &path, bool create)
+{
+    Fd whole(retryOnInterrupt([&] { return open(path.c_str(), FolderFlags); }));
+    if (whole || (errno != ENAMETOOLONG && !(create && errno == ENOENT)))
+        return whole;
+
+    std::vector<std::string_view> parts;
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+    }
+    Fd at(retryOnInterrupt([&] { return open(path.starts_with('/') ? "/" : ".", PassFlags); }));
+    for (std::size_t i = 0; at && i < parts.size(); ++i) {
+        const std::string part(parts[i]);
+        const int flags = i + 1 == parts.size() ? FolderFlags : PassFlags;
+        Fd next(retryOnInterrupt([&] { return openat(at.get(), part.c_str(), flags); }));
+        // Only the settings folder itself is private; XDG asks 0700 of the folders it makes.
+        if (!next && errno == ENOENT && create) {
+            if (mkdirat(at.get(), part.c_str(), 0700) != 0 && errno != EEXIST)
+                return Fd();
+            next = Fd(retryOnInterrupt([&] { return openat(at.get(), part.c_str(), flags); }));
+        }
+        at = std::move(next);
+    }
+    if (at && parts.empty())
+        at = Fd(retryOnInterrupt([&] { return openat(at.get(), ".", FolderFlags); }));
+    return at;
+}
+
+std::string folderOf(const fs::path &path)
+{
+    return path.has_parent_path() ? path.parent_path().native() : std::string(".");
+}
+
+Stamp stampFrom(const struct stat &st)
+{
+    Stamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+#if defined(__APPLE__)
+    s.modified = st.st_mtimespec.tv_sec * 1000000000LL + st.st_mtimespec.tv_nsec;
+    s.changed = st.st_ctimespec.tv_sec * 1000000000LL + st.st_ctimespec.tv_nsec;
+#else
+    s.modified = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    s.changed = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+#endif
+    return s;
+}
+
+} // namespace
+
+// Throws when the folder cannot be opened (or made, with create).
+Place placeOf(const fs::path &path, bool create)
+{
+    Place place{Fd(), path.filename().native(), path.native()};
+    if (place.name.empty() || place.name == "." || place.name == "..")
+        fail("write", place.shown, EISDIR);
+    place.folder = openFolder(folderOf(path), create);
+    if (!place.folder)
+        failErrno(create ? "make or open the folder" : "open the folder", folderOf(path));
+    return place;
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no
+// link, or does not exist), opened through its folder. Only the last
+// component is followed: links among the folders are resolved by the system
+// as usual.
+Place resolveLinks(fs::path path, bool create)
+{
+    for (int hops = 0;; ++hops) {
+        Place place = placeOf(path, create && hops == 0);
+        struct stat st {};
+        if (fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                return place;
+            failErrno("lstat", place.shown);
+        }
+        if (!S_ISLNK(st.st_mode))
+            return place;
+        if (hops == 40)
+            fail("follow the links from", place.shown, ELOOP);
+        std::string target(static_cast<std::size_t>(std::max<off_t>(st.st_size, 64)) + 1, '\0');
+        for (;;) {
+            const ssize_t n = readlinkat(place.folder.get(), place.name.c_str(), target.data(), target.size());
+            if (n < 0)
+                failErrno("readlink", place.shown);
+            if (static_cast<std::size_t>(n) < target.size()) {
+                target.resize(static_cast<std::size_t>(n));
+                break;
+            }
+            target.resize(target.size() * 2);
+        }
+        const fs::path next(target);
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+}
+
+bool writeAll(int fd, std::string_view data, off_t offset)
+{
+    while (!data.empty()) {
+        const ssize_t n = pwrite(fd, data.data(), data.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+// The whole file; false (errno set) on a read error.
+bool readAll(int fd, std::string &content, std::size_t sizeHint)
+{
+    content.clear();
+    content.reserve(sizeHint + 1);
+    std::size_t chunk = std::max<std::size_t>(sizeHint + 1, 8192);
+    for (;;) {
+        const std::size_t had = content.size();
+        content.resize(had + chunk);
+        const ssize_t n = read(fd, content.data() + had, chunk);
+        if (n < 0) {
+            content.resize(had);
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        content.resize(had + static_cast<std::size_t>(n));
+        if (n == 0)
+            return true;
+        chunk = std::max<std::size_t>(chunk, 65536);
+    }
+}
+
+int fsyncFd(int fd)
+{
+    return retryOnInterrupt([&] { return fsync(fd); });
+}
+
+namespace {
+
+// Opens the file for reading, through its folder where the path is too long.
+Fd openForReading(const fs::path &path)
+{
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    Fd fd(retryOnInterrupt([&] { return open(path.c_str(), flags); }));
+    if (fd || errno != ENAMETOOLONG)
+        return fd;
+    try {
+        const Place place = placeOf(path, false);
+        return Fd(retryOnInterrupt([&] { return openat(place.folder.get(), place.name.c_str(), flags); }));
+    } catch (const Failure &) {
+        return Fd();
+    }
+}
+
+} // namespace
+
+} // namespace plenora::fileplatform::posix
+
+namespace plenora::fileplatform {
+
+using namespace posix;
+
+std::optional<Stamp> stampOf(const std::filesystem::path &path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        if (errno != ENAMETOOLONG)
+            return std::nullopt;
+        try {
+            const Place place = placeOf(path, false);
+            if (fstatat(place.folder.get(), place.name.c_str(), &st, 0) != 0)
+                return std::nullopt;
+        } catch (const Failure &) {
+            return std::nullopt;
+        }
+    }
+    if (!S_ISREG(st.st_mode))
+        return std::nullopt;
+    return stampFrom(st);
+}
+
+Content readContent(const std::filesystem::path &path)
+{
+    Content content;
+    const Fd fd = openForReading(path);
+    struct stat st {};
+    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return content;
+    std::string bytes;
+    if (!readAll(fd.get(), bytes, static_cast<std::size_t>(st.st_size)))
+        return content;
+    content.stamp = stampFrom(st);
+    content.text = savejournal::resolve(std::move(bytes));
+    return content;
+}
+
+Access accessOf(const std::filesystem::path &path)
+{
+    Access access;
+    struct stat st {};
+    try {
+        const Place place = placeOf(path, false);
+        if (fstatat(place.folder.get(), place.name.c_str(), &st, 0) != 0)
+            return access;
+        access.exists = true;
+        // The effective user's rights, as the kernel will judge the save; a
+        // folder must also be searchable to make a file in it.
+        const int mode = S_ISDIR(st.st_mode) ? (W_OK | X_OK) : W_OK;
+        access.writable = faccessat(place.folder.get(), place.name.c_str(), mode, AT_EACCESS) == 0;
+    } catch (const Failure &) {
+    }
+    return access;
+}
+
+std::string shownPath(const std::filesystem::path &path)
+{
+    return path.native();
+}
+
+} // namespace plenora::fileplatform
