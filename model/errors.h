@@ -79,9 +79,15 @@ public:
 // system gave a reason.
 class SettingsWriteError : public Exception {
 public:
-    explicit SettingsWriteError(const std::string &path, std::string reason = {})
-        : Exception("Unable to write to " + path, std::move(reason))
+    explicit SettingsWriteError(const std::string &path, std::string reason = {}, bool busy = false)
+        : Exception("Unable to write to " + path, std::move(reason)), busy_(busy)
     {}
+    // The save gave up because another save of the file held it the whole
+    // wait: nothing was lost, the other save's text is there.
+    bool busy() const { return busy_; }
+
+private:
+    bool busy_;
 };
 
 } // namespace plenora

@@ -436,7 +436,7 @@ void SettingsFile::write(std::string_view section, const Values &values) const
             reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
             reason += '.';
         }
-        throw SettingsWriteError(path_.string(), reason);
+        throw SettingsWriteError(fileplatform::shownPath(path_), reason, result.busy);
     }
 }
 

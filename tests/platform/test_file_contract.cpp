@@ -219,19 +219,35 @@ TEST_F(FileContract, AMissingFileIsMadeAndAnOldOneReplacedLeavingNothingElse)
 }
 
 // Folders and files named in Latin, Cyrillic and CJK letters, and in the
-// letters that only the Windows code page has (’ – €); the first save makes
-// the folders.
-TEST_F(FileContract, PathsInAnyLettersAreMadeReadAndWritten)
+// letters that only the Windows code page has (’ – €), and a path longer
+// than Windows' MAX_PATH (260); the first save makes the folders.
+TEST_F(FileContract, PathsInAnyLettersAndOfAnyLengthAreMadeReadAndWritten)
 {
-    for (const char *name : {"Zoë Müller", "Плёнка 天", "Zoë’s – €uro"}) {
+    const std::string longName = std::string(120, 'e') + " Плёнка";
+    for (const std::string &name :
+         {std::string("Zoë Müller"), std::string("Плёнка 天"), std::string("Zoë’s – €uro"), longName}) {
         const fs::path folder = dir.path() / fromUtf8(name) / fromUtf8(name);
         const fs::path file = folder / "Plenora.ini";
+        if (name == longName) {
+            ASSERT_GT(file.native().size(), 260U);
+        }
         const auto result = fileplatform::replaceContent(file, [](const auto &) { return std::string("sun=1\n"); });
         ASSERT_TRUE(result) << name << ": " << result.failure;
         EXPECT_EQ(fileplatform::readContent(file).text, "sun=1\n") << name;
         EXPECT_TRUE(fileplatform::stampOf(file).has_value()) << name;
         EXPECT_TRUE(fileplatform::accessOf(file).writable) << name;
         EXPECT_TRUE(fileplatform::accessOf(folder).writable) << name;
+        // MinGW's library reaches no folder past MAX_PATH: the long one is
+        // found empty but for the file, and removed, by the system's own calls.
+#ifdef _WIN32
+        if (name == longName) {
+            const std::wstring whole = LR"(\\?\)" + file.wstring();
+            EXPECT_TRUE(DeleteFileW(whole.c_str()));
+            EXPECT_TRUE(RemoveDirectoryW((LR"(\\?\)" + folder.wstring()).c_str())) << "nothing else was left";
+            RemoveDirectoryW((LR"(\\?\)" + folder.parent_path().wstring()).c_str());
+            continue;
+        }
+#endif
         EXPECT_EQ(listing(folder), "Plenora.ini") << name;
     }
 }

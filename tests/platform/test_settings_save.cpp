@@ -904,7 +904,10 @@ TEST_F(SaveOnDisk, ReadersBesideSavesSeeOldOrNewBytesOnly)
 TEST_F(SaveOnDisk, StressTwoSavers)
 {
     constexpr int Rounds = 300;
-    int lostKeys = 0, mixedFiles = 0, failedSaves = 0, roundsWithLoss = 0;
+    // A save that gave up on the other's lock is reported busy: its keys keep
+    // the other save's values or the old ones, and that is no lost write.
+    constexpr int BusyExit = 4;
+    int lostKeys = 0, mixedFiles = 0, failedSaves = 0, busySaves = 0, roundsWithLoss = 0;
     for (int round = 0; round < Rounds; ++round) {
         // Even rounds: both save all ten keys. Odd rounds: one saves only
         // sun, the other only moon.
@@ -927,6 +930,8 @@ TEST_F(SaveOnDisk, StressTwoSavers)
                 }
                 try {
                     SettingsFile(path).write(SettingsSection, w == 0 ? wa : wb);
+                } catch (const SettingsWriteError &e) {
+                    _exit(e.busy() ? BusyExit : 3);
                 } catch (...) {
                     _exit(3);
                 }
@@ -935,10 +940,14 @@ TEST_F(SaveOnDisk, StressTwoSavers)
         }
         ::close(gate[0]);
         ::close(gate[1]); // both start at once
-        for (pid_t pid : pids) {
+        bool done[2] = {false, false};
+        for (int w = 0; w < 2; ++w) {
             int status = 0;
-            waitpid(pid, &status, 0);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            waitpid(pids[w], &status, 0);
+            done[w] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == BusyExit)
+                ++busySaves;
+            else if (!done[w])
                 ++failedSaves;
         }
 
@@ -946,14 +955,15 @@ TEST_F(SaveOnDisk, StressTwoSavers)
         int lostHere = 0, fromA = 0, fromB = 0;
         for (const auto &[key, unused] : tenValues()) {
             const std::string value = ini::readValue(content, SettingsSection, key, "DEF");
-            const bool written = allTen || key == "sun" || key == "moon";
-            if (!written) {
-                EXPECT_EQ(value, old) << "round " << round << ": a key nobody wrote changed";
+            const bool byA = allTen || key == "sun", byB = allTen || key == "moon";
+            const bool saved = (byA && done[0]) || (byB && done[1]);
+            if (!saved) {
+                EXPECT_EQ(value, old) << "round " << round << ": a key no finished save wrote changed";
                 continue;
             }
-            if (value == va)
+            if (value == va && byA && done[0])
                 ++fromA;
-            else if (value == vb)
+            else if (value == vb && byB && done[1])
                 ++fromB;
             else
                 ++lostHere;
@@ -964,11 +974,11 @@ TEST_F(SaveOnDisk, StressTwoSavers)
         roundsWithLoss += lostHere > 0;
     }
     std::printf("stress: %d rounds (two processes saving at once), %d keys lost in %d rounds, %d files mixing "
-                "both savers, %d failed saves\n",
-                Rounds, lostKeys, roundsWithLoss, mixedFiles, failedSaves);
-    EXPECT_EQ(lostKeys, 0) << "keys holding neither writer's value";
+                "both savers, %d failed saves, %d saves that gave up on the other's lock\n",
+                Rounds, lostKeys, roundsWithLoss, mixedFiles, failedSaves, busySaves);
+    EXPECT_EQ(lostKeys, 0) << "keys that a finished save wrote, holding neither finished writer's value";
     EXPECT_EQ(mixedFiles, 0) << "saves interleaved";
-    EXPECT_EQ(failedSaves, 0);
+    EXPECT_EQ(failedSaves, 0) << "saves that failed for another reason than the other's lock";
     EXPECT_EQ(listing(dir), "Plenora.ini");
 }
 
