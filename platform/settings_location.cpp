@@ -14,16 +14,16 @@
 
 namespace plenora {
 
-namespace {
-
 namespace fs = std::filesystem;
 
 fs::path systemPath(const QString &path)
 {
+#ifdef Q_OS_WIN
+    return fs::path(QDir::toNativeSeparators(path).toStdWString());
+#else
     return fs::path(QFile::encodeName(path).toStdString());
+#endif
 }
-
-} // namespace
 
 bool inSystemLayout(const fs::path &executableFolder)
 {

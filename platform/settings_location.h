@@ -38,6 +38,11 @@ std::filesystem::path settingsFilePath(const std::filesystem::path &executable,
 // The same for the executable's path as Qt gives it.
 std::filesystem::path settingsFilePath(const QString &executable, const std::filesystem::path &userFolder);
 
+// A path as Qt gives it, as the system takes it: on Windows its UTF-16 with
+// backslashes (never through the ANSI code page, which has no letter for
+// most of the world's names); elsewhere the bytes Qt's file calls would use.
+std::filesystem::path systemPath(const QString &path);
+
 // The per-user configuration folder for this program: on Linux and the other
 // free systems by the XDG base-directory rules (below); elsewhere the one
 // the desktop names.

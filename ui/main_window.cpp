@@ -12,6 +12,7 @@
 #include "look.h"
 #include "picture_view.h"
 #include "platform/platform.h"
+#include "platform/settings_location.h"
 #include "push_button.h"
 #include "quiet_accessibility.h"
 #include "services.h"
@@ -20,7 +21,6 @@
 #include "window_drag.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -30,9 +30,7 @@
 
 namespace plenora {
 
-MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
-    : MainWindow(std::filesystem::path(QFile::encodeName(settingsPath).toStdString()), parent)
-{}
+MainWindow::MainWindow(const QString &settingsPath, QWidget *parent) : MainWindow(systemPath(settingsPath), parent) {}
 
 MainWindow::MainWindow(std::filesystem::path settingsPath, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settingsPath_(std::move(settingsPath)),

@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "platform/file_platform.h"
 #include "settings_file.h"
 #include "temp_folder.h"
 
@@ -331,7 +332,7 @@ TEST_F(IniFileOnDisk, UnwritableFolderReportsThePathAndKeepsTheFile)
         ini.write("W", "sun", "2");
         FAIL() << "the write did not fail";
     } catch (const SettingsWriteError &e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + fileplatform::shownPath(path));
     }
     EXPECT_EQ(contents(), "[W]\nsun=1\n");
 }
@@ -346,9 +347,13 @@ TEST_F(IniFileOnDisk, WriteMakesAMissingFolderOrSaysWhyItCannot)
         SettingsFile(dir / "in-the-way" / "sub" / "Plenora.ini").write("W", "sun", "1");
         ADD_FAILURE() << "saved below a file";
     } catch (const SettingsWriteError &e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + (dir / "in-the-way" / "sub" / "Plenora.ini").string());
-        EXPECT_EQ(e.details(),
-                  "Make or open the folder " + (dir / "in-the-way" / "sub").string() + ": Not a directory.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + fileplatform::shownPath(dir / "in-the-way" / "sub" / "Plenora.ini"));
+        // The reason is the system's own ("Not a directory", "The directory name is invalid").
+        const std::string folder =
+            "Make or open the folder " + fileplatform::shownPath(dir / "in-the-way" / "sub") + ": ";
+        EXPECT_EQ(e.details().substr(0, folder.size()), folder) << e.details();
+        EXPECT_GT(e.details().size(), folder.size() + 1) << "a reason";
     }
 }
 

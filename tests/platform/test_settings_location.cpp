@@ -32,7 +32,7 @@ namespace {
 
 fs::path sys(const QString &path)
 {
-    return fs::path(QFile::encodeName(path).toStdString());
+    return systemPath(path);
 }
 
 // The decision is checked on real folders, as the users who meet it see them:
@@ -188,6 +188,55 @@ TEST(SettingsLocation, PackageLayoutUsesTheUsersFolderEvenWhereItsFolderMayBeWri
     EXPECT_EQ(settingsFilePath(exe, sys(user)), sys(user + QStringLiteral("/Plenora.ini")));
     EXPECT_FALSE(inSystemLayout(sys(prefix.filePath(QStringLiteral("share")))));
 }
+
+// Folders named in Latin, Cyrillic and CJK letters, and in the letters only
+// the Windows code page has (’ – €), as a portable folder and as the user's
+// own (a user named Пётр): the settings file is decided where the rules say,
+// saved there and read back, and a report names it in the system's own form.
+struct LettersCase {
+    const char16_t *folder;
+    bool packageLayout; // the executable in bin/ beside share/metainfo: the user's folder is used
+};
+
+void PrintTo(const LettersCase &c, std::ostream *os)
+{
+    *os << QString::fromUtf16(c.folder).toStdString();
+}
+
+class FolderInAnyLetters : public ::testing::TestWithParam<LettersCase> {};
+
+TEST_P(FolderInAnyLetters, KeepsItsFileWhereTheRulesSay)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir top(root.path());
+    const QString name = QString::fromUtf16(GetParam().folder);
+    const QString app = top.filePath(name + (GetParam().packageLayout ? QStringLiteral("/bin") : QString()));
+    const QString user = top.filePath(QStringLiteral("users/") + name + QStringLiteral("/AppData/Local/Plenora"));
+    ASSERT_TRUE(top.mkpath(app));
+    if (GetParam().packageLayout) {
+        ASSERT_TRUE(top.mkpath(name + QStringLiteral("/share/metainfo")));
+        QFile metainfo(top.filePath(name + QStringLiteral("/share/metainfo/") + QLatin1String(AppId) +
+                                    QStringLiteral(".metainfo.xml")));
+        ASSERT_TRUE(metainfo.open(QIODevice::WriteOnly));
+    }
+    const QString expected = (GetParam().packageLayout ? user : app) + QStringLiteral("/Plenora.ini");
+
+    const fs::path decided = settingsFilePath(app + QStringLiteral("/Plenora.exe"), systemPath(user));
+    EXPECT_EQ(QString::fromStdString(fileplatform::shownPath(decided)), QDir::toNativeSeparators(expected));
+    SettingsFile(decided).write(SettingsSection, "sun", "30");
+    EXPECT_TRUE(QFile::exists(expected)) << "saved where Qt finds the same name";
+    EXPECT_EQ(SettingsFile(decided).read(SettingsSection, "sun", "27.072"), "30");
+    EXPECT_EQ(settingsFilePath(app + QStringLiteral("/Plenora.exe"), systemPath(user)), decided)
+        << "the next start decides the same place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FolderInAnyLetters,
+                         ::testing::Values(LettersCase{u"Zoë Müller", false},
+                                           LettersCase{u"Program Data Zoë/Плёнка 天", false},
+                                           LettersCase{u"Zoë’s – €uro", false}, LettersCase{u"Пётр", true},
+                                           LettersCase{u"山田 – ’€", true}),
+                         [](const auto &info) { return "case_" + std::to_string(info.index); });
 
 TEST(SettingsLocation, WithoutAUserFolderStaysBesideTheExecutable)
 {
