@@ -251,7 +251,8 @@ void MainWindow::quitOnClose()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    guarded([this] { quitOnClose(); });
+    // Posting the quit request throws nothing of ours: no boundary needed.
+    quitOnClose();
     event->accept();
 }
 

@@ -6,7 +6,8 @@
 //   weights in the settings file (model/settings_file.h);
 // - the about panel (AboutPanel) shows the credits and the maker's link;
 // - the window drag (WindowDrag) moves the frameless window by its picture.
-// Every entry from Qt runs through the exception boundary (boundary.h).
+// Handlers that can reach code that throws run through the exception
+// boundary; boundary.h states the rule.
 #pragma once
 
 #include "adjust_panel.h"
