@@ -448,7 +448,8 @@ TEST_F(AdjustPanelTest, AFailedSaveIsReportedAndOkTriesAllTenAgain)
     retype(ui(f).relativeField(1), QStringLiteral("3"));
     QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
     EXPECT_EQ(recorders->errors,
-              QStringList{QStringLiteral("Unable to write to ") + QString::fromStdString(iniPath().string()) + "."});
+              QStringList{QStringLiteral("Unable to write to ") +
+                          QDir::toNativeSeparators(QString::fromStdString(iniPath().string())) + "."});
     EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
     QStringList expected = Defaults;
     expected[0] = "3";
@@ -492,11 +493,20 @@ TEST_F(AdjustPanelTest, AUserFolderThatCannotBeMadeIsReportedByTheFileItWouldHol
     MainWindow &f = makeWindowAt(path);
     openPanel();
     QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
-    EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("Unable to write to ") + path + "."});
-    // The system's reason comes with it, as the report's details.
-    EXPECT_EQ(recorders->errorDetails,
-              QStringList{QStringLiteral("Make or open the folder ") + dir.filePath(QStringLiteral("config/Plenora")) +
-                          QStringLiteral(": Not a directory.")});
+    EXPECT_EQ(recorders->errors,
+              QStringList{QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path) + "."});
+    // The system's reason comes with it, as the report's details, in the
+    // system's own words.
+    const QString folder = QStringLiteral("Make or open the folder ") +
+                           QDir::toNativeSeparators(dir.filePath(QStringLiteral("config/Plenora"))) +
+                           QStringLiteral(": ");
+#ifdef Q_OS_WIN
+    ASSERT_EQ(recorders->errorDetails.size(), 1);
+    EXPECT_TRUE(recorders->errorDetails[0].startsWith(folder)) << recorders->errorDetails[0].toStdString();
+    EXPECT_GT(recorders->errorDetails[0].size(), folder.size() + 1) << "a reason follows";
+#else
+    EXPECT_EQ(recorders->errorDetails, QStringList{folder + QStringLiteral("Not a directory.")});
+#endif
     EXPECT_TRUE(ui(f).adjustPanel()->isVisible());
 }
 
