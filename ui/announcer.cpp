@@ -22,4 +22,13 @@ void Announcer::say(const QString &message)
     show();
 }
 
+void Announcer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Its panel hides: a reader would take the panel's next showing for a
+    // new notification.
+    if (!isHidden())
+        hide();
+}
+
 } // namespace plenora

@@ -170,6 +170,23 @@ TEST_F(SpokenTest, ResetIsAnnounced)
     EXPECT_EQ(QApplication::focusWidget(), ui(f).relativeField(1)) << "the focus stays";
 }
 
+// Shown again with its panel, the notification would be read again: a reader
+// hears a reset that no one made.
+TEST_F(SpokenTest, AnAnnouncementIsNotRepeatedByTheNextShowing)
+{
+    MainWindow &f = showWindow();
+    ui(f).showAdjustPanel();
+    auto *announcer = ui(f).adjustPanel()->findChild<QWidget *>(QStringLiteral("announcer"));
+    ASSERT_NE(announcer, nullptr);
+    QTest::keyClick(ui(f).relativeField(1), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(announcer->isVisible());
+    ui(f).adjustPanel()->hide();
+    ui(f).showAdjustPanel();
+    EXPECT_FALSE(announcer->isVisible()) << "said once, when the reset was made";
+    QTest::keyClick(ui(f).relativeField(1), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(announcer->isVisible()) << "a new reset is said again";
+}
+
 TEST_F(SpokenTest, ExitTellsOfTheOtherButtonsKeys)
 {
     MainWindow &f = makeWindow();
