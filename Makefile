@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The test build (and so CI) turns every compiler warning into an error.
 WERROR ?= OFF
 
-.PHONY: all run program test bench stress fuzz build package assets style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
+.PHONY: all run program test bench stress fuzz build package assets translations style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
 
 all: build
 
@@ -103,6 +103,11 @@ bench: deps-bench
 # kills per scene, 500 rounds of two users saving at once per lock row.
 stress: build
 	/usr/bin/python3 -B tests/platform/save_table.py $(BUILD)/tests/settings_saver --long
+
+# Brings the translation sources (translations/*.ts) in step with the code
+# with lupdate: new texts come in unfinished, removed ones go.
+translations: build
+	cmake --build $(BUILD) --target update_translations
 
 # Redraws the committed pictures under assets/ with the drawing tool.
 assets: deps-tools

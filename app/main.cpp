@@ -2,6 +2,7 @@
 // event loop.
 #include "config.h"
 #include "embedded_picture.h"
+#include "language.h"
 #include "look.h"
 #include "main_window.h"
 #include "platform/platform.h"
@@ -46,6 +47,8 @@ int main(int, char *argv[])
     // image plug-ins.
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(plenora::embedded::Icon.image())));
     plenora::applyLook(app);
+    // The user's language, before any text is made; English loads nothing.
+    plenora::installLanguage(plenora::chooseLanguage(plenora::systemUiLanguages(), plenora::shippedLanguages()));
 
     // Decided once: the rest of the program sees this one path.
     plenora::MainWindow window(

@@ -1,6 +1,8 @@
 // The eleven bodies: the one table every walk over the bodies iterates.
 #pragma once
 
+#include "translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -34,7 +36,7 @@ constexpr std::size_t indexOf(int tag)
 
 struct Body {
     BodyTag tag;
-    std::string_view name;        // "Moon"
+    std::string_view name;        // "Moon", translated by the user interface
     std::string_view field;       // weight field and settings key: "moon"
     std::string_view caption;     // adjust panel caption: "Moon:"
     std::string_view defaultText; // default relative weight, written with a point
@@ -47,17 +49,61 @@ struct Body {
 inline constexpr std::string_view EarthRelativeWeight = "1.0";
 
 inline constexpr std::array<Body, BodyCount> Bodies{{
-    {.tag = SunTag, .name = "Sun", .field = "sun", .caption = "Sun:", .defaultText = "27.072"},
-    {.tag = MercuryTag, .name = "Mercury", .field = "mercury", .caption = "Mercury:", .defaultText = "0.284"},
-    {.tag = VenusTag, .name = "Venus", .field = "venus", .caption = "Venus:", .defaultText = "0.907"},
-    {.tag = EarthTag, .name = "Earth", .field = "earth", .caption = "Earth:", .defaultText = "1.0"},
-    {.tag = MoonTag, .name = "Moon", .field = "moon", .caption = "Moon:", .defaultText = "0.166"},
-    {.tag = MarsTag, .name = "Mars", .field = "mars", .caption = "Mars:", .defaultText = "0.38"},
-    {.tag = JupiterTag, .name = "Jupiter", .field = "jupiter", .caption = "Jupiter:", .defaultText = "2.34"},
-    {.tag = SaturnTag, .name = "Saturn", .field = "saturn", .caption = "Saturn:", .defaultText = "0.925"},
-    {.tag = UranusTag, .name = "Uranus", .field = "uranus", .caption = "Uranus:", .defaultText = "0.795"},
-    {.tag = NeptuneTag, .name = "Neptune", .field = "neptune", .caption = "Neptune:", .defaultText = "1.125"},
-    {.tag = PlutoTag, .name = "Pluto", .field = "pluto", .caption = "Pluto:", .defaultText = "0.041"},
+    {.tag = SunTag,
+     .name = translatable("Bodies", "Sun"),
+     .field = "sun",
+     .caption = translatable("Bodies", "Sun:"),
+     .defaultText = "27.072"},
+    {.tag = MercuryTag,
+     .name = translatable("Bodies", "Mercury"),
+     .field = "mercury",
+     .caption = translatable("Bodies", "Mercury:"),
+     .defaultText = "0.284"},
+    {.tag = VenusTag,
+     .name = translatable("Bodies", "Venus"),
+     .field = "venus",
+     .caption = translatable("Bodies", "Venus:"),
+     .defaultText = "0.907"},
+    {.tag = EarthTag,
+     .name = translatable("Bodies", "Earth"),
+     .field = "earth",
+     .caption = translatable("Bodies", "Earth:"),
+     .defaultText = "1.0"},
+    {.tag = MoonTag,
+     .name = translatable("Bodies", "Moon"),
+     .field = "moon",
+     .caption = translatable("Bodies", "Moon:"),
+     .defaultText = "0.166"},
+    {.tag = MarsTag,
+     .name = translatable("Bodies", "Mars"),
+     .field = "mars",
+     .caption = translatable("Bodies", "Mars:"),
+     .defaultText = "0.38"},
+    {.tag = JupiterTag,
+     .name = translatable("Bodies", "Jupiter"),
+     .field = "jupiter",
+     .caption = translatable("Bodies", "Jupiter:"),
+     .defaultText = "2.34"},
+    {.tag = SaturnTag,
+     .name = translatable("Bodies", "Saturn"),
+     .field = "saturn",
+     .caption = translatable("Bodies", "Saturn:"),
+     .defaultText = "0.925"},
+    {.tag = UranusTag,
+     .name = translatable("Bodies", "Uranus"),
+     .field = "uranus",
+     .caption = translatable("Bodies", "Uranus:"),
+     .defaultText = "0.795"},
+    {.tag = NeptuneTag,
+     .name = translatable("Bodies", "Neptune"),
+     .field = "neptune",
+     .caption = translatable("Bodies", "Neptune:"),
+     .defaultText = "1.125"},
+    {.tag = PlutoTag,
+     .name = translatable("Bodies", "Pluto"),
+     .field = "pluto",
+     .caption = translatable("Bodies", "Pluto:"),
+     .defaultText = "0.041"},
 }};
 
 // Tags run 1..11 in table order, so indexOf finds every body's row.

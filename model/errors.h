@@ -2,6 +2,8 @@
 // shows, in UTF-8 (a path is UTF-8 already; 8-bit texts are converted).
 #pragma once
 
+#include "translatable.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,16 +16,39 @@ public:
     explicit Exception(const std::string &message, std::string details = {})
         : std::runtime_error(message), message_(message), details_(std::move(details))
     {}
+    // A message made from an English text with one place, %1, for `argument`,
+    // so the user interface can show the text in the user's language.
+    Exception(const char *text, const std::string &argument, std::string details)
+        : Exception(withArgument(text, argument), std::move(details))
+    {
+        text_ = text;
+        argument_ = argument;
+    }
 
     // The whole text, even past a NUL character, which what() stops at.
     const std::string &message() const { return message_; }
     // What the report shows on request beside the message (the system's
     // reason for a failure); empty when there is nothing more to say.
     const std::string &details() const { return details_; }
+    // The English text the message was made from ("Unable to write to %1"),
+    // for translation; null for a message given whole.
+    const char *text() const { return text_; }
+    // What %1 stands for in text().
+    const std::string &argument() const { return argument_; }
 
 private:
+    static std::string withArgument(std::string_view text, const std::string &argument)
+    {
+        std::string message(text);
+        if (const auto place = message.find("%1"); place != std::string::npos)
+            message.replace(place, 2, argument);
+        return message;
+    }
+
     std::string message_;
     std::string details_;
+    const char *text_ = nullptr;
+    std::string argument_;
 };
 
 // An 8-bit text of the settings file as the adjust panel shows it: each byte
@@ -51,28 +76,25 @@ public:
     // The text is a relative weight's 8-bit text from the settings file.
     static NotANumberError notAFloat(std::string_view text)
     {
-        // Appended, not "'" + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on
-        // a literal put before a temporary string.
-        std::string message(1, '\'');
-        message.append(latin1ToUtf8(text)).append("' is not a valid floating point value");
-        return NotANumberError(message);
+        return NotANumberError(translatable("Errors", "'%1' is not a valid floating point value"), latin1ToUtf8(text),
+                               {});
     }
 };
 
 class DivisionByZeroError : public Exception {
 public:
-    DivisionByZeroError() : Exception("Floating point division by zero") {}
+    DivisionByZeroError() : Exception(translatable("Errors", "Floating point division by zero"), {}, {}) {}
 };
 
 class InvalidOperationError : public Exception {
 public:
-    InvalidOperationError() : Exception("Invalid floating point operation") {}
+    InvalidOperationError() : Exception(translatable("Errors", "Invalid floating point operation"), {}, {}) {}
 };
 
 // A result too large to be held or shown.
 class OverflowError : public Exception {
 public:
-    OverflowError() : Exception("Floating point overflow") {}
+    OverflowError() : Exception(translatable("Errors", "Floating point overflow"), {}, {}) {}
 };
 
 // The settings file could not be written; the details say why, where the
@@ -80,7 +102,7 @@ public:
 class SettingsWriteError : public Exception {
 public:
     explicit SettingsWriteError(const std::string &path, std::string reason = {}, bool busy = false)
-        : Exception("Unable to write to " + path, std::move(reason)), busy_(busy)
+        : Exception(translatable("Errors", "Unable to write to %1"), path, std::move(reason)), busy_(busy)
     {}
     // The save gave up because another save of the file held it the whole
     // wait: nothing was lost, the other save's text is there.

@@ -5,7 +5,10 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core libxkbcommon-x11-0
-       libxkbcommon-dev qt6-wayland)
+       libxkbcommon-dev qt6-wayland
+       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core fonts-noto-cjk)
+# (lupdate and lrelease with their CMake functions; Qt's own texts translated;
+# the faces for the Arabic, Chinese, Japanese and Korean texts.)
 tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi
        clang libclang-rt-14-dev
        weston strace

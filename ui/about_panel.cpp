@@ -30,7 +30,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     installAccessibleFactory<AboutPanel, RoleAccessible<QAccessible::Notification>>();
     setObjectName(QStringLiteral("aboutPanel"));
     setBevels(Bevel::Raised, Bevel::None);
-    setAccessibleName(QStringLiteral("About Plenora"));
+    setAccessibleName(tr("About Plenora"));
     // Shaped, unlike the window's own texts: the credits take this font.
     setFont(layoutFont(Face::MsSansSerif, 11));
 
@@ -38,7 +38,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     // column and shows its rows from its own second row down.
     picture_ = new PictureView(this);
     picture_->setObjectName(QStringLiteral("aboutPicture"));
-    picture_->setAccessibleName(QStringLiteral("About Plenora"));
+    picture_->setAccessibleName(tr("About Plenora"));
     picture_->setGeometry(0, 1, 305, 221);
     connect(picture_, &PictureView::clicked, this, &QWidget::hide);
 
@@ -49,7 +49,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
         return label;
     };
 
-    freeware_ = new ShadowLabel(QStringLiteral("Freeware"), this);
+    freeware_ = new ShadowLabel(tr("Freeware"), this);
     place(freeware_, QStringLiteral("freeware"), layoutFont(Face::MsSansSerif, 24), {114, 169});
     connect(freeware_, &ClickableLabel::clicked, this, &QWidget::hide);
 
@@ -63,7 +63,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     referenceLink_->setTransparent(false);
     referenceLink_->setFontColor(LinkBlue);
 
-    credits_ = new ClickableLabel(QStringLiteral("Image and Relative Weights courtesy of NASA"), this);
+    credits_ = new ClickableLabel(tr("Image and Relative Weights courtesy of NASA"), this);
     place(credits_, QStringLiteral("credits"), font(), {3, 220});
     credits_->setTransparent(false);
 
@@ -71,14 +71,14 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     place(makerLink_, QStringLiteral("makerLink"), layoutFont(Face::TimesNewRoman, 16, true, true, true), {198, 64});
     makerLink_->setFontColor(LinkBlue);
     makerLink_->setCursor(Qt::PointingHandCursor);
-    makerLink_->setAccessibleDescription(QStringLiteral("Opens the maker's home page"));
+    makerLink_->setAccessibleDescription(tr("Opens the maker's home page"));
     connectGuarded(makerLink_, &ClickableLabel::clicked, this, [this] { openHomePage(); });
 
     // These two take their clicks and do nothing, so the panel stays shown.
-    studio_ = new ClickableLabel(QStringLiteral("Software Studio"), this);
+    studio_ = new ClickableLabel(tr("Software Studio"), this);
     place(studio_, QStringLiteral("studio"), layoutFont(Face::TimesNewRoman, 13), {173, 85});
 
-    copyright_ = new ClickableLabel(QStringLiteral("Copyright \u00a9 Kestrova.\nAll rights reserved."), this);
+    copyright_ = new ClickableLabel(tr("Copyright © Kestrova.\nAll rights reserved."), this);
     copyright_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(copyright_, QStringLiteral("copyright"), layoutFont(Face::SmallFonts, 9), {171, 129});
 

@@ -6,6 +6,7 @@
 #include "boundary.h"
 #include "field_boxes.h"
 #include "flat_button.h"
+#include "language.h"
 #include "look.h"
 #include "push_button.h"
 #include "relative_weight_edit.h"
@@ -14,7 +15,16 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace plenora {
+
+namespace {
+
+// The room kept left of a translated caption, inside the panel's edge.
+constexpr int CaptionMargin = 3;
+
+} // namespace
 
 AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
 {
@@ -25,25 +35,33 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     // Shaped, unlike the window's own texts: the face kerns "Ve" in "Venus".
     setFont(layoutFont(Face::MsSansSerif, 11));
 
-    prompt_ = new QLabel(QStringLiteral("Specify the relative weights for each solar system object."), this);
+    prompt_ = new QLabel(tr("Specify the relative weights for each solar system object."), this);
     setAccessibleName(prompt_->text());
     prompt_->setObjectName(QStringLiteral("prompt"));
     prompt_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     prompt_->setWordWrap(true);
-    prompt_->setGeometry(18, 6, 147, 26);
+    // Two lines; another language's taller face (Chinese, Japanese, Korean,
+    // Arabic) takes the room down to the first row.
+    const int promptHeight = languageInUse().isEmpty() ? 26 : std::clamp(prompt_->heightForWidth(147), 26, 34);
+    prompt_->setGeometry(18, 6, 147, promptHeight);
 
     for (const Body &body : Bodies) {
         const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
-        auto *caption = new QLabel(latin1Text(body.caption), this);
+        const QString text = bodyCaption(body);
+        auto *caption = new QLabel(text, this);
         caption->setObjectName(latin1Text(body.field) + QStringLiteral("Caption"));
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setGeometry(row.captionLeft(), row.captionTop, row.captionWidth, 17);
+        // Against its field in a right-to-left panel too.
+        caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        // The English caption is as wide as its text; another language's
+        // may take the row's room left of the field.
+        const int left = text == latin1Text(body.caption) ? row.captionLeft() : CaptionMargin;
+        caption->setGeometry(left, row.captionTop, AdjustRow::CaptionEnd - left, 17);
     }
     for (const Body &body : Bodies) {
         const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
         auto *field = new RelativeWeightEdit(this);
         field->setObjectName(latin1Text(body.field) + QStringLiteral("RelativeWeight"));
-        field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" relative weight"));
+        field->setAccessibleName(tr("%1 relative weight").arg(bodyName(body)));
         field->setGeometry(AdjustRow::FieldLeft, row.fieldTop, 46, 19);
         field->setText(body.isEarth() ? QStringLiteral("1") : QStringLiteral("0"));
         if (body.isEarth()) {
@@ -55,13 +73,13 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
         fields_.at(indexOf(body.tag)) = field;
     }
 
-    resetButton_ = new FlatButton(QStringLiteral("reset"), this);
+    resetButton_ = new FlatButton(tr("reset"), this);
     resetButton_->setObjectName(QStringLiteral("resetButton"));
     resetButton_->setFont(layoutFont(Face::SmallFonts, 9));
     resetButton_->setGeometry(72, 283, 42, 16);
     onClicked(resetButton_, this, [this] { reset(); });
 
-    okButton_ = new PushButton(QStringLiteral("OK"), this);
+    okButton_ = new PushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(55, 308, 75, 25);
     onClicked(okButton_, this, [this] { save(); });
@@ -80,8 +98,7 @@ void AdjustPanel::orderTabsAfter(QWidget *previous)
 
 void AdjustPanel::bindShortcuts()
 {
-    bindShortcut(resetButton_, QKeySequence(Qt::ALT | Qt::Key_R),
-                 QStringLiteral("Reset the relative weights to their defaults"));
+    bindShortcut(resetButton_, QKeySequence(Qt::ALT | Qt::Key_R), tr("Reset the relative weights to their defaults"));
 }
 
 void AdjustPanel::fill(const RelativeWeightTexts &texts)
@@ -101,7 +118,7 @@ void AdjustPanel::reset()
     for (const Body &body : Bodies)
         field(body.tag)->setText(latin1Text(body.defaultText));
     // The reset takes no focus, so a screen reader would say nothing of it.
-    announcer_->say(QStringLiteral("Relative weights reset to the defaults"));
+    announcer_->say(tr("Relative weights reset to the defaults"));
 }
 
 // The ten values are saved as one change, in tag order.

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <string_view>
+
 namespace plenora {
 
 std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent, const QString &details)
@@ -58,12 +60,25 @@ void reportException(const QString &message, const QString &details)
     }
 }
 
-void reportException(const std::exception &error)
+QString reportedMessage(const Exception &error)
 {
     // Our messages are UTF-8, settings values in them already converted from
-    // the file's 8-bit text as the adjust panel reads it.
+    // the file's 8-bit text as the adjust panel reads it. Untranslated, the
+    // message is shown exactly as the model made it.
+    if (const char *text = error.text()) {
+        const QString translated = QCoreApplication::translate("Errors", text);
+        if (translated != QLatin1String(text))
+            return std::string_view(text).find("%1") == std::string_view::npos
+                       ? translated
+                       : translated.arg(QString::fromStdString(error.argument()));
+    }
+    return QString::fromStdString(error.message());
+}
+
+void reportException(const std::exception &error)
+{
     if (const auto *ours = dynamic_cast<const Exception *>(&error))
-        reportException(QString::fromStdString(ours->message()), QString::fromStdString(ours->details()));
+        reportException(reportedMessage(*ours), QString::fromStdString(ours->details()));
     else
         reportException(QString::fromUtf8(error.what()));
 }

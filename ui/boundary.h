@@ -22,6 +22,8 @@ class QWidget;
 
 namespace plenora {
 
+class Exception;
+
 // The report's text: the message, with a period appended when its last
 // character's code lies above '.'. Our messages are sentences written without
 // their final period; one that already ends in punctuation of lower code
@@ -37,6 +39,10 @@ std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nul
 // Shows the report's box and waits until it is closed: the real error report
 // of services.h.
 void showErrorBox(const QString &text, const QString &details);
+
+// The report's message for one of the program's failures, in the user's
+// language.
+QString reportedMessage(const Exception &error);
 
 // Ends any mouse capture (the holder gets a CancelMode event first), then
 // shows the report for the exception.

@@ -28,12 +28,22 @@ public:
 
     QStringList actionNames() const override { return {StepUpAction, StepDownAction}; }
 
+    // The names are the actions' identifiers; these are what a reader says.
+    QString localizedActionName(const QString &action) const override
+    {
+        if (action == StepUpAction)
+            return DiagonalSpinButton::tr("Step up");
+        if (action == StepDownAction)
+            return DiagonalSpinButton::tr("Step down");
+        return QAccessibleWidget::localizedActionName(action);
+    }
+
     QString localizedActionDescription(const QString &action) const override
     {
         if (action == StepUpAction)
-            return QStringLiteral("Raises the weight by one step");
+            return DiagonalSpinButton::tr("Raises the weight by one step");
         if (action == StepDownAction)
-            return QStringLiteral("Lowers the weight by one step");
+            return DiagonalSpinButton::tr("Lowers the weight by one step");
         return QAccessibleWidget::localizedActionDescription(action);
     }
 
@@ -62,8 +72,8 @@ DiagonalSpinButton::DiagonalSpinButton(QWidget *parent) : QWidget(parent), repea
     // The field keeps the focus; the button only steps it.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
-    setAccessibleName(QStringLiteral("Step"));
-    setAccessibleDescription(QStringLiteral("Upper left half steps up, lower right half steps down"));
+    setAccessibleName(tr("Step"));
+    setAccessibleDescription(tr("Upper left half steps up, lower right half steps down"));
     connect(repeat_, &QTimer::timeout, this, [this] { guarded([this] { repeatTick(); }); });
 }
 

@@ -9,6 +9,7 @@
 #include "field_boxes.h"
 #include "flat_button.h"
 #include "gradient_label.h"
+#include "language.h"
 #include "look.h"
 #include "picture_view.h"
 #include "platform/platform.h"
@@ -146,8 +147,8 @@ void MainWindow::buildBottomBar()
     instructions_ = new QLabel(bottomBar_);
     instructions_->setObjectName(QStringLiteral("instructions"));
     instructions_->setFont(unshapedFont(layoutFont(Face::MsSansSerif, 13)));
-    instructions_->setText(QStringLiteral("Change the weight in any solar system object's weight control \n"
-                                          "to calculate what that weight would be on the other objects."));
+    instructions_->setText(tr("Change the weight in any solar system object's weight control \n"
+                              "to calculate what that weight would be on the other objects."));
     instructions_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     instructions_->setAutoFillBackground(true);
     instructions_->setBackgroundRole(QPalette::Button);
@@ -160,12 +161,12 @@ void MainWindow::buildBottomBar()
         button->setGeometry(385, top, 58, 19);
         return button;
     };
-    adjustButton_ = flatButton(QStringLiteral("adjustButton"), QStringLiteral("Adjust"), 8);
-    aboutButton_ = flatButton(QStringLiteral("aboutButton"), QStringLiteral("About"), 26);
+    adjustButton_ = flatButton(QStringLiteral("adjustButton"), tr("Adjust"), 8);
+    aboutButton_ = flatButton(QStringLiteral("aboutButton"), tr("About"), 26);
     onClicked(adjustButton_, this, [this] { adjustPanel()->open(); });
     onClicked(aboutButton_, this, [this] { aboutPanel()->toggle(); });
 
-    exitButton_ = new PushButton(QStringLiteral("Exit"), bottomBar_);
+    exitButton_ = new PushButton(tr("Exit"), bottomBar_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     exitButton_->setFont(unshapedFont(layoutFont(Face::MsSansSerif, 13)));
     exitButton_->setGeometry(442, 8, 56, 37);
@@ -174,18 +175,18 @@ void MainWindow::buildBottomBar()
 
 void MainWindow::buildShortcuts()
 {
-    bindShortcut(adjustButton_, QKeySequence(Qt::CTRL | Qt::Key_Comma), QStringLiteral("Adjust the relative weights"));
-    bindShortcut(aboutButton_, QKeySequence(Qt::Key_F1), QStringLiteral("About Plenora"));
-    bindShortcut(exitButton_, QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("Exit Plenora"));
+    bindShortcut(adjustButton_, QKeySequence(Qt::CTRL | Qt::Key_Comma), tr("Adjust the relative weights"));
+    bindShortcut(aboutButton_, QKeySequence(Qt::Key_F1), tr("About Plenora"));
+    bindShortcut(exitButton_, QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Exit Plenora"));
     // Adjust and About take no focus, so a screen reader never meets them;
     // Exit, which has the focus at start, tells of them and their keys.
     const auto keys = [](QKeyCombination combination) {
         return QKeySequence(combination).toString(QKeySequence::NativeText);
     };
     exitButton_->setAccessibleDescription(
-        exitButton_->accessibleDescription() + QStringLiteral(". Adjust the relative weights: ") +
-        keys(Qt::CTRL | Qt::Key_Comma) + QStringLiteral(", then reset them to their defaults: ") +
-        keys(Qt::ALT | Qt::Key_R) + QStringLiteral(". About Plenora: ") + keys(Qt::Key_F1) + u'.');
+        tr("%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.")
+            .arg(exitButton_->accessibleDescription(), keys(Qt::CTRL | Qt::Key_Comma), keys(Qt::ALT | Qt::Key_R),
+                 keys(Qt::Key_F1)));
 }
 
 void MainWindow::buildWeightFields()
@@ -195,7 +196,7 @@ void MainWindow::buildWeightFields()
         const Body &body = bodyByTag(place.tag);
         auto *field = new WeightField(frame_);
         field->setObjectName(latin1Text(body.field));
-        field->setAccessibleName(latin1Text(body.name) + QStringLiteral(" weight"));
+        field->setAccessibleName(tr("%1 weight").arg(bodyName(body)));
         field->setTag(body.tag);
         // Earth's field keeps the caret where the user put it: its change
         // recomputes every other body as the user types.

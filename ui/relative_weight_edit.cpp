@@ -96,6 +96,8 @@ RelativeWeightEdit::RelativeWeightEdit(QWidget *parent)
 {
     installAccessibleFactory<RelativeWeightEdit, RelativeWeightAccessible>();
     setAlignment(Qt::AlignCenter);
+    // A number reads left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setMaxLength(std::numeric_limits<int>::max());
     // The thin border is drawn in paintEvent, one pixel inside the edge.
     setFrame(false);
@@ -165,19 +167,22 @@ QMenu *RelativeWeightEdit::createEditMenu()
         connect(action, &QAction::triggered, this, [this, slot] { guarded([this, slot] { slot(this); }); });
         return action;
     };
+    // Qt's own words for its line edit's menu, in Qt's translation.
+    const auto qtText = [](const char *text) { return QCoreApplication::translate("QLineEdit", text); };
     const bool selected = hasSelectedText();
     const bool editable = !isReadOnly();
-    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), [](RelativeWeightEdit *e) { e->undo(); });
-    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), [](RelativeWeightEdit *e) { e->redo(); });
+    add(qtText("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), [](RelativeWeightEdit *e) { e->undo(); });
+    add(qtText("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), [](RelativeWeightEdit *e) { e->redo(); });
     menu->addSeparator();
-    add(tr("Cu&t"), QKeySequence::Cut, editable && selected, [](RelativeWeightEdit *e) { e->cut(); });
-    add(tr("&Copy"), QKeySequence::Copy, selected, [](RelativeWeightEdit *e) { e->copy(); });
-    add(tr("&Paste"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+    add(qtText("Cu&t"), QKeySequence::Cut, editable && selected, [](RelativeWeightEdit *e) { e->cut(); });
+    add(qtText("&Copy"), QKeySequence::Copy, selected, [](RelativeWeightEdit *e) { e->copy(); });
+    add(qtText("&Paste"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
         [](RelativeWeightEdit *e) { e->pasteChecked(QGuiApplication::clipboard()->text()); })
         ->setObjectName(QStringLiteral("edit-paste"));
-    add(tr("Delete"), QKeySequence::UnknownKey, editable && selected, [](RelativeWeightEdit *e) { e->del(); });
+    add(qtText("Delete"), QKeySequence::UnknownKey, editable && selected, [](RelativeWeightEdit *e) { e->del(); });
     menu->addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), [](RelativeWeightEdit *e) { e->selectAll(); });
+    add(qtText("Select All"), QKeySequence::SelectAll, !text().isEmpty(),
+        [](RelativeWeightEdit *e) { e->selectAll(); });
     return menu;
 }
 

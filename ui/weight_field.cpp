@@ -72,6 +72,9 @@ WeightField::WeightField(QWidget *parent) : CaretKeepingEdit(parent), button_(ne
     // The field draws its own flat one-pixel border.
     setFrame(false);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A number reads left to right in every language, its spin button on
+    // the right, in a right-to-left window too.
+    setLayoutDirection(Qt::LeftToRight);
     // The edit would cut a text at 32,767 characters; a weight's has no limit.
     setMaxLength(std::numeric_limits<int>::max());
     // The face kerns some pairs of digits ("11"), so the field's texts are

@@ -1,0 +1,143 @@
+// Every text the window shows fits its control in every shipped language, at
+// the display scale this run is given (QT_SCALE_FACTOR): labels and buttons
+// hold their whole text, and no control runs out of the panel that holds it.
+// The main window, both panels and their texts as a user meets them.
+#include "fixture.h"
+
+#include "errors.h"
+#include "language.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+#include <memory>
+
+using namespace plenora;
+using plenora::testing::MainWindowTest;
+
+namespace {
+
+class TextsFitTest : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        installLanguage(QString());
+    }
+};
+
+QString plainText(QString text)
+{
+    // A shortcut marker takes no room; a doubled one is an ampersand.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// The room a text needs in `font`, laid out as the widget lays it out.
+QSize needed(const QFont &font, const QRect &room, int flags, const QString &text)
+{
+    return QFontMetrics(font).boundingRect(room, flags, text).size();
+}
+
+void expectFits(const QString &language, QWidget *widget)
+{
+    const QString what = language + u' ' + widget->objectName();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect room = label->contentsRect();
+        // A label paints past its rectangle's width by its shadow, which its
+        // size includes; a shadow label says so through its size hint.
+        const QSize size =
+            qobject_cast<ShadowLabel *>(label) ? label->sizeHint() : needed(label->font(), room, flags, label->text());
+        EXPECT_LE(size.width(), label->width()) << what.toStdString() << ": " << label->text().toStdString();
+        EXPECT_LE(size.height(), label->height()) << what.toStdString() << ": " << label->text().toStdString();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        // The bevels take a pixel on each side, and the text keeps one more.
+        const QString text = plainText(button->text());
+        const int width = QFontMetrics(button->font()).horizontalAdvance(text);
+        EXPECT_LE(width + 4, button->width()) << what.toStdString() << ": " << text.toStdString();
+        EXPECT_LE(QFontMetrics(button->font()).height(), button->height() + 2)
+            << what.toStdString() << ": " << text.toStdString();
+    }
+    // Inside the panel that holds it, unless it lies wholly below the
+    // panel's edge on purpose (the about panel's credits, read by a reader).
+    QWidget *parent = widget->parentWidget();
+    if (parent && widget->y() < parent->height()) {
+        EXPECT_TRUE(parent->rect().contains(widget->geometry()))
+            << what.toStdString() << " runs out of " << parent->objectName().toStdString();
+    }
+}
+
+TEST_F(TextsFitTest, EveryTextFitsInEveryLanguage)
+{
+    QStringList languages = shippedLanguages();
+    languages.prepend(QString());
+    for (const QString &language : languages) {
+        ASSERT_TRUE(installLanguage(language)) << language.toStdString();
+        MainWindow &f = makeWindow();
+        f.showFirst();
+        ui(f).showAdjustPanel();
+        ui(f).aboutPanel()->toggle();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        for (QWidget *widget : f.findChildren<QWidget *>()) {
+            if (!widget->isVisible() || (!qobject_cast<QLabel *>(widget) && !qobject_cast<QAbstractButton *>(widget)))
+                continue;
+            expectFits(language.isEmpty() ? QStringLiteral("en") : language, widget);
+        }
+        ASSERT_TRUE(ui(f).adjustPanel()->isVisible() && ui(f).aboutPanel()->isVisible());
+    }
+}
+
+// Arabic reads right to left in its labels, panels and reports; the numbers
+// in the fields keep reading left to right, and every control keeps its place.
+TEST_F(TextsFitTest, ArabicReadsRightToLeftAroundLeftToRightNumbers)
+{
+    MainWindow &english = makeWindow();
+    const QRect englishField = ui(english).weightField("moon")->geometry();
+    const QRect englishExit = ui(english).exitButton()->geometry();
+    ASSERT_TRUE(installLanguage(QStringLiteral("ar")));
+    MainWindow &f = makeWindow();
+    EXPECT_EQ(f.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(ui(f).adjustPanel()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(ui(f).aboutPanel()->layoutDirection(), Qt::RightToLeft);
+    for (const Body &body : Bodies) {
+        EXPECT_EQ(ui(f).weightField(body.tag)->layoutDirection(), Qt::LeftToRight) << body.field;
+        EXPECT_EQ(ui(f).relativeField(body.tag)->layoutDirection(), Qt::LeftToRight) << body.field;
+    }
+    EXPECT_EQ(ui(f).weightField("moon")->geometry(), englishField);
+    EXPECT_EQ(ui(f).exitButton()->geometry(), englishExit);
+    EXPECT_EQ(ui(f).weightField("moon")->accessibleName(), QStringLiteral("القمر: الوزن"));
+    const std::unique_ptr<QMessageBox> box = errorBox(QStringLiteral("x"));
+    EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+}
+
+// The model's failures are reported in the user's language with their own
+// values in place; in English exactly as the model words them.
+TEST_F(TextsFitTest, FailuresAreReportedInTheUsersLanguage)
+{
+    const struct {
+        const char *language;
+        Exception error;
+        const char *expected;
+    } cases[] = {
+        {"", NotANumberError::notAFloat("1,5x"), "'1,5x' is not a valid floating point value"},
+        {"", SettingsWriteError("/x/Plenora.ini"), "Unable to write to /x/Plenora.ini"},
+        {"de", NotANumberError::notAFloat("1,5x"), "„1,5x“ ist keine gültige Gleitkommazahl"},
+        {"de", SettingsWriteError("/x/Plenora.ini"), "Schreiben in /x/Plenora.ini nicht möglich"},
+        {"fr", OverflowError(), "Dépassement de capacité en virgule flottante"},
+        {"ja", SettingsWriteError("/x/%1.ini"), "/x/%1.ini に書き込めません"},
+        {"ar", DivisionByZeroError(), "قسمة على صفر في عملية عشرية"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
+        EXPECT_EQ(reportedMessage(c.error), QString::fromUtf8(c.expected)) << c.language;
+    }
+}
+
+} // namespace

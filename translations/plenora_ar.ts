@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>الشمس</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>الشمس:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>عطارد</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>عطارد:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>الزهرة</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>الزهرة:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>الأرض</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>الأرض:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>القمر</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>القمر:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>المريخ</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>المريخ:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>المشتري</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>المشتري:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>زحل</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>زحل:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>أورانوس</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>أورانوس:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>نبتون</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>نبتون:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>بلوتو</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>بلوتو:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» ليس عددًا عشريًا صالحًا</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>قسمة على صفر في عملية عشرية</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>عملية عشرية غير صالحة</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>تجاوز السعة في عملية عشرية</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>تعذّرت الكتابة في %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>حول Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>برنامج مجاني</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>الصورة والأوزان النسبية بإذن من ناسا</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>يفتح الصفحة الرئيسية للصانع</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>استوديو برمجيات</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>حقوق النشر © Kestrova.
+جميع الحقوق محفوظة.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>أدخل الوزن النسبي لكل جرم سماوي.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: الوزن النسبي</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>استعادة الأوزان النسبية الافتراضية</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>أُعيدت الأوزان النسبية إلى القيم الافتراضية</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>زيادة</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>إنقاص</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>يزيد الوزن خطوة واحدة</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>ينقص الوزن خطوة واحدة</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>خطوة</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>النصف العلوي الأيسر يزيد، والنصف السفلي الأيمن ينقص</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>غيّر الوزن تحت أي جرم سماوي
+لتعرف كم سيزن على الأجرام الأخرى.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>ضبط</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>ضبط الأوزان النسبية</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>حول Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>الخروج من Plenora</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. ضبط الأوزان النسبية: %2، ثم استعادة القيم الافتراضية: %3. حول Plenora: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: الوزن</translation>
+    </message>
+</context>
+</TS>

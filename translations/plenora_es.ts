@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Sol:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Mercurio:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Venus:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Tierra:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Luna:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Marte:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Júpiter:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Saturno:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Urano</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Urano:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptuno</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Neptuno:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Plutón</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Plutón:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>Acerca de Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Gratuito</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Imagen y pesos relativos por cortesía de la NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Abre la página web del fabricante</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Estudio de software</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Indica el peso relativo de cada astro.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: peso relativo</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>restaurar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Restaurar los pesos relativos predeterminados</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Pesos relativos restaurados a los predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Sube el peso un paso</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Baja el peso un paso</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>La mitad de arriba a la izquierda sube, la de abajo a la derecha baja</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Cambia el peso bajo cualquier astro para ver
+cuánto pesaría en los demás.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Ajustar los pesos relativos</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>Acerca de Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Salir de Plenora</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Ajustar los pesos relativos: %2, y después restaurar los predeterminados: %3. Acerca de Plenora: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: peso</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Soleil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Mercure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vénus</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Vénus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Terre</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Terre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Lune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Mars&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Jupiter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturne</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Saturne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Uranus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptune</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Neptune&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Pluton</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Pluton&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n’est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>À propos de Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Gratuit</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Image et poids relatifs avec l’aimable autorisation de la NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Ouvre le site web du fabricant</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Studio logiciel</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Indique le poids relatif de chaque astre.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1&#xa0;: poids relatif</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>rétablir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Rétablir les poids relatifs par défaut</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Poids relatifs rétablis par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Augmente le poids d’un pas</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Diminue le poids d’un pas</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>La moitié en haut à gauche augmente, la moitié en bas à droite diminue</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Change le poids sous un astre pour voir
+combien il pèserait sur les autres astres.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Ajuster les poids relatifs</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>À propos de Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Quitter Plenora</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Ajuster les poids relatifs&#xa0;: %2, puis les rétablir par défaut&#xa0;: %3. À propos de Plenora&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1&#xa0;: poids</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>太陽</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>太陽：</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>水星</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>水星：</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>金星</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>金星：</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>地球</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>地球：</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>月：</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>火星</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>火星：</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>木星</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>木星：</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>土星</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>土星：</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>天王星</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>天王星：</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>海王星</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>海王星：</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>冥王星</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>冥王星：</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>「%1」は有効な浮動小数点数ではありません</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮動小数点のゼロ除算</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>無効な浮動小数点演算</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>浮動小数点のオーバーフロー</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>Plenora について</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>フリーウェア</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>画像と重さの比の提供：NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>作者のホームページを開きます</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>ソフトウェア スタジオ</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+無断転載を禁じます。</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>それぞれの天体の重さの比を入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1：重さの比</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>重さの比を既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>重さの比を既定値に戻しました</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>重さを1段階増やします</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>重さを1段階減らします</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>左上半分で増やし、右下半分で減らします</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>どれかの天体の下の重さを変えると、
+ほかの天体での重さがわかります。</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>重さの比を調整</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>Plenora について</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Plenora を終了</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1。重さの比の調整：%2、その後の既定値へのリセット：%3。Plenora について：%4。</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1：重さ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,241 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="nl">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Zon</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Zon:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurius</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Mercurius:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Venus:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Aarde</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Aarde:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Maan</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Maan:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Mars:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Jupiter:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturnus</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Saturnus:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Uranus:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptunus</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Neptunus:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Pluto</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Pluto:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>‘%1’ is geen geldig drijvendekommagetal</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Deling door nul bij drijvende komma</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ongeldige bewerking met drijvende komma</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overloop bij drijvende komma</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>Over Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Freeware</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Afbeelding en relatieve gewichten met dank aan NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker's home page</source>
+        <translation>Opent de website van de maker</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Softwarestudio</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+Alle rechten voorbehouden.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Geef het relatieve gewicht van elk hemellichaam op.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: relatief gewicht</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>herstel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Relatieve gewichten terugzetten naar de standaardwaarden</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Relatieve gewichten teruggezet naar de standaardwaarden</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Verhoogt het gewicht met één stap</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Verlaagt het gewicht met één stap</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stap</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>Linkerbovenhelft verhoogt, rechteronderhelft verlaagt</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object's weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Verander het gewicht onder een hemellichaam en zie
+hoeveel het op de andere zou wegen.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Relatieve gewichten aanpassen</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>Over Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Plenora sluiten</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Relatieve gewichten aanpassen: %2, daarna terugzetten naar de standaardwaarden: %3. Over Plenora: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: gewicht</translation>
+    </message>
+</context>
+</TS>

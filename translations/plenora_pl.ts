@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Słońce</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Słońce:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkury</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Merkury:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Wenus</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Wenus:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Ziemia</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Ziemia:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Księżyc</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Księżyc:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Mars:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jowisz</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Jowisz:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Saturn:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uran</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Uran:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptun</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Neptun:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Pluton</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Pluton:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1” nie jest prawidłową liczbą zmiennoprzecinkową</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Dzielenie zmiennoprzecinkowe przez zero</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Przepełnienie zmiennoprzecinkowe</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>O programie Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Darmowy</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Obraz i wagi względne dzięki uprzejmości NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Otwiera stronę internetową twórcy</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Studio oprogramowania</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+Wszelkie prawa zastrzeżone.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Podaj wagę względną każdego ciała niebieskiego.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: waga względna</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>domyślne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Przywróć domyślne wagi względne</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Przywrócono domyślne wagi względne</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Zwiększa wagę o jeden krok</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Zmniejsza wagę o jeden krok</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>Lewa górna połowa zwiększa, prawa dolna zmniejsza</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Zmień wagę pod jednym z ciał niebieskich,
+a zobaczysz, ile ważyłoby to na innych.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Dostosuj</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Dostosuj wagi względne</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>O programie Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Zakończ program Plenora</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Dostosuj wagi względne: %2, potem przywróć domyślne: %3. O programie Plenora: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: waga</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Sol:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercúrio</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Mercúrio:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vênus</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Vênus:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Terra</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Terra:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lua</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Lua:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Marte:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Júpiter:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Saturno:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Urano</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Urano:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Netuno</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Netuno:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Plutão</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Plutão:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>“%1” não é um número de ponto flutuante válido</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão por zero em ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de ponto flutuante inválida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Estouro de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>Sobre o Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Gratuito</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Imagem e pesos relativos cedidos pela NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Abre o site do fabricante</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Estúdio de software</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+Todos os direitos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Informe o peso relativo de cada astro.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: peso relativo</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>restaurar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Restaurar os pesos relativos padrão</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Pesos relativos restaurados para o padrão</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Diminuir</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Aumenta o peso em um passo</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Diminui o peso em um passo</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>A metade de cima à esquerda aumenta, a de baixo à direita diminui</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Mude o peso embaixo de qualquer astro para ver
+quanto ele pesaria nos outros.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Ajustar os pesos relativos</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>Sobre o Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Sair do Plenora</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Ajustar os pesos relativos: %2, depois restaurar o padrão: %3. Sobre o Plenora: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: peso</translation>
+    </message>
+</context>
+</TS>

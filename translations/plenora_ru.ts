@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Солнце:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Меркурий</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Меркурий:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Венера</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Венера:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Земля</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Земля:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Луна</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Луна:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Марс</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Марс:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Юпитер</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Юпитер:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Сатурн</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Сатурн:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Уран</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Уран:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Нептун</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Нептун:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Плутон</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Плутон:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» — недопустимое число с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переполнение с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>О программе Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Бесплатно</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Изображение и относительные веса предоставлены NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Открывает сайт разработчика</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Студия программ</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+Все права защищены.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Укажи относительный вес каждого небесного тела.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: относительный вес</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>сброс</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Сбросить относительные веса до значений по умолчанию</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Относительные веса сброшены до значений по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Увеличивает вес на один шаг</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Уменьшает вес на один шаг</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>Верхняя левая половина увеличивает, нижняя правая уменьшает</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Измени вес под любым небесным телом — и увидишь,
+сколько он весил бы на других.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Настроить относительные веса</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>О программе Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Выйти из Plenora</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Настроить относительные веса: %2, затем сбросить их до значений по умолчанию: %3. О программе Plenora: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: вес</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Güneş</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Güneş:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkür</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Merkür:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venüs</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Venüs:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Dünya</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Dünya:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Ay:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Mars:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jüpiter</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Jüpiter:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Satürn</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Satürn:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranüs</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Uranüs:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptün</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Neptün:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Plüton</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Plüton:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; geçerli bir kayan noktalı sayı değil</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Kayan noktalı sayıyı sıfıra bölme</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Geçersiz kayan nokta işlemi</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Kayan nokta taşması</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 dosyasına yazılamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>Plenora hakkında</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Ücretsiz</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Görsel ve göreli ağırlıklar NASA&apos;nın izniyle</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Yapımcının web sitesini açar</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Yazılım Stüdyosu</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Telif hakkı © Kestrova.
+Tüm hakları saklıdır.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Her gök cismi için göreli ağırlığı gir.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: göreli ağırlık</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>sıfırla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Göreli ağırlıkları varsayılanlara döndür</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Göreli ağırlıklar varsayılanlara döndürüldü</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>Artır</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Azalt</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Ağırlığı bir adım artırır</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Ağırlığı bir adım azaltır</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Adım</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>Sol üst yarı artırır, sağ alt yarı azaltır</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Bir gök cisminin altındaki ağırlığı değiştir;
+diğerlerinde ne kadar ağır olacağını gör.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ayarla</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Göreli ağırlıkları ayarla</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>Plenora hakkında</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Plenora&apos;dan çık</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Göreli ağırlıkları ayarla: %2, sonra varsayılanlara döndür: %3. Plenora hakkında: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: ağırlık</translation>
+    </message>
+</context>
+</TS>

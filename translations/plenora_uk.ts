@@ -1,0 +1,242 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>Bodies</name>
+    <message>
+        <source>Sun</source>
+        <translation>Сонце</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Сонце:</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Меркурій</translation>
+    </message>
+    <message>
+        <source>Mercury:</source>
+        <translation>Меркурій:</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Венера</translation>
+    </message>
+    <message>
+        <source>Venus:</source>
+        <translation>Венера:</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Земля</translation>
+    </message>
+    <message>
+        <source>Earth:</source>
+        <translation>Земля:</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Місяць</translation>
+    </message>
+    <message>
+        <source>Moon:</source>
+        <translation>Місяць:</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Марс</translation>
+    </message>
+    <message>
+        <source>Mars:</source>
+        <translation>Марс:</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Юпітер</translation>
+    </message>
+    <message>
+        <source>Jupiter:</source>
+        <translation>Юпітер:</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Сатурн</translation>
+    </message>
+    <message>
+        <source>Saturn:</source>
+        <translation>Сатурн:</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Уран</translation>
+    </message>
+    <message>
+        <source>Uranus:</source>
+        <translation>Уран:</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Нептун</translation>
+    </message>
+    <message>
+        <source>Neptune:</source>
+        <translation>Нептун:</translation>
+    </message>
+    <message>
+        <source>Pluto</source>
+        <translation>Плутон</translation>
+    </message>
+    <message>
+        <source>Pluto:</source>
+        <translation>Плутон:</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» — неприпустиме число з рухомою комою</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Ділення на нуль у числах з рухомою комою</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Неприпустима операція з рухомою комою</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переповнення в числах з рухомою комою</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не вдається записати в %1</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AboutPanel</name>
+    <message>
+        <source>About Plenora</source>
+        <translation>Про Plenora</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Безкоштовно</translation>
+    </message>
+    <message>
+        <source>Image and Relative Weights courtesy of NASA</source>
+        <translation>Зображення та відносні ваги надано NASA</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page</source>
+        <translation>Відкриває сайт розробника</translation>
+    </message>
+    <message>
+        <source>Software Studio</source>
+        <translation>Студія програм</translation>
+    </message>
+    <message>
+        <source>Copyright © Kestrova.
+All rights reserved.</source>
+        <translation>Copyright © Kestrova.
+Усі права захищено.</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::AdjustPanel</name>
+    <message>
+        <source>Specify the relative weights for each solar system object.</source>
+        <translation>Вкажи відносну вагу кожного небесного тіла.</translation>
+    </message>
+    <message>
+        <source>%1 relative weight</source>
+        <translation>%1: відносна вага</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>скинути</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Reset the relative weights to their defaults</source>
+        <translation>Скинути відносні ваги до типових значень</translation>
+    </message>
+    <message>
+        <source>Relative weights reset to the defaults</source>
+        <translation>Відносні ваги скинуто до типових значень</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::DiagonalSpinButton</name>
+    <message>
+        <source>Step up</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Raises the weight by one step</source>
+        <translation>Збільшує вагу на один крок</translation>
+    </message>
+    <message>
+        <source>Lowers the weight by one step</source>
+        <translation>Зменшує вагу на один крок</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Upper left half steps up, lower right half steps down</source>
+        <translation>Верхня ліва половина збільшує, нижня права зменшує</translation>
+    </message>
+</context>
+<context>
+    <name>plenora::MainWindow</name>
+    <message>
+        <source>Change the weight in any solar system object&apos;s weight control 
+to calculate what that weight would be on the other objects.</source>
+        <translation>Зміни вагу під будь-яким небесним тілом — і побачиш,
+скільки це важило б на інших.</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Змінити</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Adjust the relative weights</source>
+        <translation>Змінити відносні ваги</translation>
+    </message>
+    <message>
+        <source>About Plenora</source>
+        <translation>Про Plenora</translation>
+    </message>
+    <message>
+        <source>Exit Plenora</source>
+        <translation>Вийти з Plenora</translation>
+    </message>
+    <message>
+        <source>%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.</source>
+        <translation>%1. Змінити відносні ваги: %2, потім скинути їх до типових: %3. Про Plenora: %4.</translation>
+    </message>
+    <message>
+        <source>%1 weight</source>
+        <translation>%1: вага</translation>
+    </message>
+</context>
+</TS>

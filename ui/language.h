@@ -1,0 +1,49 @@
+// The language the program speaks: the first of the user's languages that it
+// ships, else English, the language its texts are written in. English loads
+// nothing, so an English start costs what it did before any translation.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QByteArray;
+
+namespace plenora {
+
+struct Body;
+
+// A body's name and its adjust panel caption in the user's language.
+QString bodyName(const Body &body);
+QString bodyCaption(const Body &body);
+
+// The languages shipped besides English, by their translation file's name
+// ("de", "pt_BR", "zh_CN").
+QStringList shippedLanguages();
+
+// The user's languages, most wanted first, as the system gives them.
+QStringList systemUiLanguages();
+
+// The user's languages as a POSIX desktop sets them through the environment
+// (read by `variable`): LANGUAGE's list, then the locale of messages
+// (LC_ALL, LC_MESSAGES or LANG, the first one set). A C or POSIX locale
+// means English whatever LANGUAGE says, as gettext reads it.
+QStringList uiLanguagesFromEnvironment(const std::function<QByteArray(const char *)> &variable);
+
+// The first of `wanted` ("de_AT.UTF-8", "pt-PT", "zh-Hans-CN") found in
+// `shipped`, by the whole name or else by its language alone (pt_PT gets pt_BR);
+// English ("en") and anything not shipped give an empty name: English.
+// Traditional Chinese is not taken for Simplified.
+QString chooseLanguage(const QStringList &wanted, const QStringList &shipped);
+
+// Puts the program's translation and Qt's own for `language` in use, in the
+// place of any installed before, and sets the layout direction of its script.
+// English (an empty name) at start-up does nothing. False, and English, when
+// the program's translation cannot be loaded.
+bool installLanguage(const QString &language);
+
+// The language installLanguage() put in use; empty for English.
+QString languageInUse();
+
+} // namespace plenora
