@@ -23,6 +23,7 @@ foreach(layout portable installed)
         set(only_asked EXCLUDE_FROM_ALL)
     endif()
     install(FILES qt.conf ${qt_dlls} ${PLENORA_MINGW_RUNTIME} DESTINATION ${dir} COMPONENT ${layout} ${only_asked})
+    install(FILES ${qt_translations} DESTINATION ${dir}/translations COMPONENT ${layout} ${only_asked})
     install(FILES ${qt_plugin_dir}/platforms/qwindows.dll DESTINATION ${dir}/plugins/platforms
             COMPONENT ${layout} ${only_asked})
     install(FILES ${qt_plugin_dir}/imageformats/qgif.dll ${qt_plugin_dir}/imageformats/qico.dll
