@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "platform/platform.h"
 #include "platform/settings_location.h"
+#include "platform/ui_languages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,7 +49,7 @@ int main(int, char *argv[])
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(plenora::embedded::Icon.image())));
     plenora::applyLook(app);
     // The user's language, before any text is made; English loads nothing.
-    plenora::installLanguage(plenora::chooseLanguage(plenora::systemUiLanguages(), plenora::shippedLanguages()));
+    plenora::installLanguage(plenora::chooseLanguage(plenora::platform::uiLanguages(), plenora::shippedLanguages()));
 
     // Decided once: the rest of the program sees this one path.
     plenora::MainWindow window(

@@ -49,11 +49,6 @@ bool isTraditionalChinese(const QStringList &parts)
            std::any_of(parts.begin() + 1, parts.end(), [](const QString &p) { return traditional.contains(p); });
 }
 
-bool isCLocale(const QByteArray &locale)
-{
-    return locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
-}
-
 } // namespace
 
 QString bodyName(const Body &body)
@@ -69,31 +64,6 @@ QString bodyCaption(const Body &body)
 QStringList shippedLanguages()
 {
     return QString::fromLatin1(ShippedLanguages).split(u';', Qt::SkipEmptyParts);
-}
-
-QStringList systemUiLanguages()
-{
-#ifdef Q_OS_WIN
-    // The display language and the user's preferred languages after it.
-    return QLocale::system().uiLanguages();
-#else
-    return uiLanguagesFromEnvironment([](const char *name) { return qgetenv(name); });
-#endif
-}
-
-QStringList uiLanguagesFromEnvironment(const std::function<QByteArray(const char *)> &variable)
-{
-    QByteArray locale;
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = variable(name);
-        if (!locale.isEmpty())
-            break;
-    }
-    if (isCLocale(locale))
-        return {};
-    QStringList languages = QString::fromLocal8Bit(variable("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
-    languages.append(QString::fromLocal8Bit(locale));
-    return languages;
 }
 
 QString chooseLanguage(const QStringList &wanted, const QStringList &shipped)

@@ -6,10 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-class QByteArray;
-
 namespace plenora {
 
 struct Body;
@@ -21,15 +17,6 @@ QString bodyCaption(const Body &body);
 // The languages shipped besides English, by their translation file's name
 // ("de", "pt_BR", "zh_CN").
 QStringList shippedLanguages();
-
-// The user's languages, most wanted first, as the system gives them.
-QStringList systemUiLanguages();
-
-// The user's languages as a POSIX desktop sets them through the environment
-// (read by `variable`): LANGUAGE's list, then the locale of messages
-// (LC_ALL, LC_MESSAGES or LANG, the first one set). A C or POSIX locale
-// means English whatever LANGUAGE says, as gettext reads it.
-QStringList uiLanguagesFromEnvironment(const std::function<QByteArray(const char *)> &variable);
 
 // The first of `wanted` ("de_AT.UTF-8", "pt-PT", "zh-Hans-CN") found in
 // `shipped`, by the whole name or else by its language alone (pt_PT gets pt_BR);

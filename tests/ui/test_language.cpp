@@ -2,6 +2,7 @@
 // the system's list of languages on Windows): the first one shipped wins, a
 // regional variant takes its language, anything else is English.
 #include "language.h"
+#include "platform/ui_languages.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -23,7 +24,7 @@ struct EnvironmentCase {
 QString chosenFor(const QMap<QByteArray, QByteArray> &environment)
 {
     const QStringList wanted =
-        uiLanguagesFromEnvironment([&](const char *name) { return environment.value(QByteArray(name)); });
+        platform::uiLanguagesFromEnvironment([&](const char *name) { return environment.value(QByteArray(name)); });
     return chooseLanguage(wanted, shippedLanguages());
 }
 
