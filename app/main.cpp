@@ -7,7 +7,7 @@
 #include "main_window.h"
 #include "platform/platform.h"
 #include "platform/settings_location.h"
-#include "platform/ui_languages.h"
+#include "platform/user_languages.h"
 
 #include <QApplication>
 #include <QIcon>

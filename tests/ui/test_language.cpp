@@ -2,7 +2,7 @@
 // the system's list of languages on Windows): the first one shipped wins, a
 // regional variant takes its language, anything else is English.
 #include "language.h"
-#include "platform/ui_languages.h"
+#include "platform/user_languages.h"
 
 #include <QByteArray>
 #include <QMap>

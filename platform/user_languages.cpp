@@ -1,4 +1,4 @@
-#include "platform/ui_languages.h"
+#include "platform/user_languages.h"
 
 #include <QLocale>
 #include <QString>
