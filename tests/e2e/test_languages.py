@@ -38,7 +38,10 @@ def everything_said(app):
     for obj in app.walk():
         said.update(part for part in (obj.name, obj.description) if part)
         if obj.getRoleName() == "label":
-            said.add(app.text_of(obj))
+            try:
+                said.add(app.text_of(obj))
+            except NotImplementedError:  # a label that offers no text of its own
+                pass
     return said
 
 
@@ -54,7 +57,8 @@ def check(desktop, program, what, environment, language):
         desktop.env.pop(variable, None)
     desktop.env.update(environment)
     app = desktop.launch(program, settings=b"[RelativeWeights]\nmars=red\n")
-    moon = tr("MainWindow", "%1 weight").replace("%1", tr("Bodies", "Moon"))
+    # The Sun's field, which neither panel covers.
+    sun = tr("MainWindow", "%1 weight").replace("%1", tr("Bodies", "Sun"))
     sun_relative = tr("AdjustPanel", "%1 relative weight").replace("%1", tr("Bodies", "Sun"))
     app.wait_focus(tr("MainWindow", "Exit"))
     app.key("ctrl+comma")
@@ -74,12 +78,12 @@ def check(desktop, program, what, environment, language):
                 harness.expect(name in said, f"{what}: no field is named {name!r}")
 
     # A weight typed meets the settings value that is no number.
-    app.click_on(app.field(moon))
-    app.wait_focus(moon)
+    app.click_on(app.field(sun))
+    app.wait_focus(sun)
     app.type("1")
     box = harness.wait_until(lambda: error_report(app), f"{what}: the error report")
     message = tr("Errors", "'%1' is not a valid floating point value").replace("%1", "red") + "."
-    labels = [app.text_of(o) for o in app.walk(box) if o.getRoleName() == "label"]
+    labels = [o.name for o in app.walk(box) if o.getRoleName() == "label"]
     harness.expect_equal(labels, [message], f"{what}: the report's text")
     app.close()
 
