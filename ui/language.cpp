@@ -77,7 +77,7 @@ QString chooseLanguage(const QStringList &wanted, const QStringList &shipped)
             return {};
         if (isTraditionalChinese(parts))
             continue;
-        const QString whole = language + u'_' + parts.back();
+        QString whole = language + u'_' + parts.back();
         if (parts.size() > 1 && shipped.contains(whole))
             return whole;
         for (const QString &candidate : shipped)
