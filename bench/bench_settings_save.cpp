@@ -2,6 +2,7 @@
 // plain rewrites of the same file (open, truncate, write, close: no lock, no
 // flush, no rename).
 #include "bodies.h"
+#include "propagation.h"
 #include "ratio_reporter.h"
 #include "settings_file.h"
 
@@ -57,16 +58,15 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
 fs::path largePath;
 
-// The reads of one change of a weight (ten keys) with a 100 MB settings file
-// that has not changed since the last read: a stat each.
+// The settings look of one change of a weight (ten keys at once, as a pass
+// asks) with a 100 MB settings file that has not changed since the last
+// look: a stat.
 void BM_ChangeWithAnUnchanged100MBFile(benchmark::State &state)
 {
     const SettingsFile ini(largePath);
-    ini.read(SettingsSection, "sun", "27.072"); // the first read, at start-up
+    relativeWeightTexts(&ini); // the first look, at start-up
     for (auto _ : state)
-        for (const Body &body : Bodies)
-            if (!body.isEarth())
-                benchmark::DoNotOptimize(ini.read(SettingsSection, body.key(), body.defaultText));
+        benchmark::DoNotOptimize(relativeWeightTexts(&ini));
 }
 BENCHMARK(BM_ChangeWithAnUnchanged100MBFile)->Unit(benchmark::kMicrosecond);
 
