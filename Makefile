@@ -113,7 +113,7 @@ translations: build
 assets: deps-tools
 	cmake -S tools/draw_assets -B build-tools -G Ninja
 	cmake --build build-tools -j $(JOBS)
-	build-tools/draw_assets assets
+	build-tools/draw_assets assets translations
 
 # The formatting and static checks that CI runs first.
 style: deps-test

@@ -6,6 +6,7 @@
 
 #include "bodies.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plenora {
@@ -133,6 +134,59 @@ static_assert([] {
             return false;
     return true;
 }());
+
+// The body names in another language lie over the English ones: a picture
+// drawn at `scale` pixels to each of its own is coded as a JPEG in blocks of
+// 16 of its pixels, and a name touches every pixel of the blocks its box lies
+// in. So each name's patch is its box grown to those blocks, in the picture's
+// own pixels (both corners inclusive).
+inline constexpr int NameBlock = 16;
+
+constexpr PixelRect namePatch(const FieldBox &box, int scale)
+{
+    return {box.name.x0 * scale / NameBlock * NameBlock, box.name.y0 * scale / NameBlock * NameBlock,
+            ((box.name.x1 + 1) * scale + NameBlock - 1) / NameBlock * NameBlock - 1,
+            ((box.name.y1 + 1) * scale + NameBlock - 1) / NameBlock * NameBlock - 1};
+}
+
+// A body's name box in a picture drawn at `scale` pixels to each of its own.
+constexpr PixelRect nameBoxAt(const FieldBox &box, int scale)
+{
+    return {box.name.x0 * scale, box.name.y0 * scale, (box.name.x1 + 1) * scale - 1, (box.name.y1 + 1) * scale - 1};
+}
+
+// The patches and the names' ink are kept as strips: one rectangle per body
+// (`rect` gives it), stacked in tag order at the left edge; the strip is as
+// wide as the widest.
+struct StripPlace {
+    int top, width, height;
+};
+
+template <typename Rect>
+constexpr StripPlace stripPlace(std::size_t index, Rect rect)
+{
+    int top = 0;
+    for (std::size_t i = 0; i < index; ++i)
+        top += rect(FieldBoxes.at(i)).y1 - rect(FieldBoxes.at(i)).y0 + 1;
+    const PixelRect own = rect(FieldBoxes.at(index));
+    return {top, own.x1 - own.x0 + 1, own.y1 - own.y0 + 1};
+}
+
+struct StripSize {
+    int width, height;
+};
+
+template <typename Rect>
+constexpr StripSize stripSize(Rect rect)
+{
+    StripSize size{};
+    for (std::size_t i = 0; i < FieldBoxes.size(); ++i) {
+        const StripPlace place = stripPlace(i, rect);
+        size.width = std::max(size.width, place.width);
+        size.height = place.top + place.height;
+    }
+    return size;
+}
 
 // The fields in stacking order, lowest first.
 constexpr std::array<FieldBox, BodyCount> fieldBoxesInStackingOrder()

@@ -1,7 +1,9 @@
-// draw_assets OUTDIR: draws Plenora's pictures and writes main.jpg,
+// draw_assets OUTDIR TRANSLATIONS: draws Plenora's pictures and writes main.jpg,
 // about.gif, icon.png and plenora.ico into OUTDIR, and the two pictures
-// drawn again at twice the density as main@2x.jpg and about@2x.gif. Each file is read back
-// and checked, so a bad picture never gets written silently.
+// drawn again at twice the density as main@2x.jpg and about@2x.gif; then the
+// body names in each language of TRANSLATIONS (plenora_<language>.ts) into
+// OUTDIR/names/. Each file is read back and checked, so a bad picture never
+// gets written silently.
 #include "paint_util.h"
 
 #include <QDir>
@@ -125,8 +127,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTDIR TRANSLATIONS\n", argv[0]);
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -136,7 +138,7 @@ int main(int argc, char **argv)
     }
     QString error;
     if (!writeMain(dir, &error) || !writeAbout(dir, &error) || !writeIcon(dir, &error) || !writeMain(dir, &error, 2) ||
-        !writeAbout(dir, &error, 2)) {
+        !writeAbout(dir, &error, 2) || !writeNameBoxes(dir.path(), QString::fromLocal8Bit(argv[2]), &error)) {
         std::fprintf(stderr, "draw_assets: %s\n", qPrintable(error));
         return 1;
     }

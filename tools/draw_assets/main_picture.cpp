@@ -512,7 +512,7 @@ bool checkSunCorner(const QImage &img, int k, QString *error)
 
 } // namespace
 
-bool drawMainPicture(QImage *out, QString *error, int scale)
+bool drawMainScene(QImage *out, QString *error, int scale)
 {
     for (const Body &b : Bodies) {
         const QRectF bounds = bodyBounds(b);
@@ -540,7 +540,14 @@ bool drawMainPicture(QImage *out, QString *error, int scale)
         drawRingHalf(&image, b, true, scale);
     }
     drawBand(&image, scale);
-    if (!drawNames(&image, scale, error))
+    *out = image;
+    return true;
+}
+
+bool drawMainPicture(QImage *out, QString *error, int scale)
+{
+    QImage image;
+    if (!drawMainScene(&image, error, scale) || !drawNames(&image, scale, error))
         return false;
     *out = image;
     return true;

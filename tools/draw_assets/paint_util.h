@@ -63,6 +63,11 @@ QRect inkBounds(const QPainterPath &path, QSize canvas, int threshold);
 
 // `scale` draws a picture again at that many pixels to each of its own.
 bool drawMainPicture(QImage *out, QString *error, int scale = 1);
+// The main picture without the body names.
+bool drawMainScene(QImage *out, QString *error, int scale);
+// The names in every language whose translation lies in `translations`
+// (plenora_<language>.ts), and the scene under them, into OUTDIR/names/.
+bool writeNameBoxes(const QString &outDir, const QString &translations, QString *error);
 bool checkMainPicture(const QImage &decoded, QString *error, int scale = 1);
 bool drawAboutPicture(QImage *out, QString *error, int scale = 1);
 bool writeGif(const QImage &image, const QString &path, QString *error);
