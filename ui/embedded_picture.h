@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <span>
+
 namespace plenora {
 
 struct EmbeddedPicture {
@@ -27,6 +29,20 @@ extern const EmbeddedPicture MainPicture2x;
 // assets/icon.png in RGBA8888, which keeps its bytes in the same order on
 // every machine.
 extern const EmbeddedPicture Icon;
+
+// The body names in the other languages (assets/names/, name_patches.h):
+// the scene under the names, once, in RGBA8888, and each language's ink as
+// one grey byte a pixel, at 1x and 2x.
+extern const EmbeddedPicture NameScene;
+extern const EmbeddedPicture NameScene2x;
+
+struct NameInk {
+    const char *language; // as the translation's file names it: "de", "pt_BR"
+    const EmbeddedPicture *ink;
+    const EmbeddedPicture *ink2x;
+};
+
+std::span<const NameInk> nameInks();
 
 } // namespace embedded
 

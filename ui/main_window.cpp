@@ -11,6 +11,7 @@
 #include "gradient_label.h"
 #include "language.h"
 #include "look.h"
+#include "name_patches.h"
 #include "picture_view.h"
 #include "platform/platform.h"
 #include "platform/settings_location.h"
@@ -135,6 +136,8 @@ void MainWindow::loadPicture()
     QImage picture = (density == 1 ? embedded::MainPicture : embedded::MainPicture2x).image();
     picture.setDevicePixelRatio(density);
     picture_->setPicture(picture);
+    // The body names in the user's language; English lays none.
+    picture_->setPatches(namePatches(languageInUse(), density));
 }
 
 void MainWindow::buildBottomBar()

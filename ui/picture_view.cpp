@@ -32,6 +32,12 @@ void PictureView::setPicture(const QImage &picture)
     update();
 }
 
+void PictureView::setPatches(const QList<PicturePatch> &patches)
+{
+    patches_ = patches;
+    update();
+}
+
 bool PictureView::event(QEvent *event)
 {
     if (event->type() == cancelModeEventType()) {
@@ -52,6 +58,8 @@ void PictureView::paintEvent(QPaintEvent *)
     if (picture_.devicePixelRatio() != devicePixelRatioF())
         p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QPoint(0, 0), picture_);
+    for (const PicturePatch &patch : patches_)
+        p.drawImage(patch.at, patch.image);
 }
 
 void PictureView::mousePressEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 namespace plenora {
@@ -13,8 +14,14 @@ int pictureDensity();
 // ":/about.gif" at 2, the name itself at 1.
 QString pictureResource(const QString &name, int density);
 
+// A smaller picture laid over the picture, its top-left corner at `at`, in units.
+struct PicturePatch {
+    QPoint at;
+    QImage image;
+};
+
 // A picture shown at its natural size (in units, whatever its density) from
-// the top-left corner.
+// the top-left corner, with any patches laid over it.
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -23,6 +30,8 @@ public:
 
     void setPicture(const QImage &picture);
     const QImage &picture() const { return picture_; }
+    void setPatches(const QList<PicturePatch> &patches);
+    const QList<PicturePatch> &patches() const { return patches_; }
 
 signals:
     // Mouse events in the picture's coordinates.
@@ -45,6 +54,7 @@ protected:
 
 private:
     QImage picture_;
+    QList<PicturePatch> patches_;
     bool clickPending_ = false;
 };
 

@@ -1,7 +1,8 @@
 // Build tool: decodes the pictures that start-up draws and writes their pixels
 // as C++ arrays, which the program is built with. The JPEG pictures are
 // decoded by the program's libjpeg decoder (jpeg_image.h), so the pixels are
-// exactly what decoding at start-up gave; the icon is read by Qt's PNG reader.
+// exactly what decoding at start-up gave; the PNG pictures are read by Qt's
+// PNG reader.
 //
 // usage: embed_pictures OUT.cpp NAME=FILE...
 #include "jpeg_image.h"
@@ -33,6 +34,9 @@ QImage decoded(const QString &path)
     QImage image = reader.read();
     if (image.isNull())
         throw std::runtime_error("cannot read " + path.toStdString() + ": " + reader.errorString().toStdString());
+    // A grey picture (the ink of the body names) keeps its one byte a pixel.
+    if (image.format() == QImage::Format_Grayscale8)
+        return image;
     return image.convertToFormat(QImage::Format_RGBA8888);
 }
 
@@ -43,6 +47,8 @@ const char *formatName(QImage::Format format)
         return "QImage::Format_RGB32";
     case QImage::Format_RGBA8888:
         return "QImage::Format_RGBA8888";
+    case QImage::Format_Grayscale8:
+        return "QImage::Format_Grayscale8";
     default:
         throw std::runtime_error("unexpected pixel format");
     }
@@ -84,8 +90,11 @@ void writePicture(std::ofstream &out, const std::string &name, const QImage &ima
         out << "\"\n";
     }
     out << ";\n";
-    out << "} // namespace\n\nconst EmbeddedPicture " << name << "{" << image.width() << ", " << image.height() << ", "
-        << image.bytesPerLine() << ", " << formatName(image.format()) << ", " << name << "Bits};\n\n"
+    // Declared extern first: a picture that no header names is still seen
+    // by the file that finds it (the table of the names' ink).
+    out << "} // namespace\n\nextern const EmbeddedPicture " << name << ";\nconst EmbeddedPicture " << name << "{"
+        << image.width() << ", " << image.height() << ", " << image.bytesPerLine() << ", " << formatName(image.format())
+        << ", " << name << "Bits};\n\n"
         << "namespace {\n";
 }
 
