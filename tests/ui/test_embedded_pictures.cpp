@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #ifndef PLENORA_ASSET_DIR
 #error "PLENORA_ASSET_DIR must name the assets folder"
 #endif
@@ -33,11 +36,25 @@ struct EmbeddedCase {
 
 TEST(EmbeddedPictures, AreTheAssetsAsDecoded)
 {
-    const EmbeddedCase cases[] = {
+    std::vector<EmbeddedCase> cases = {
         {"main picture", &embedded::MainPicture, "main.jpg", {500, 400}},
         {"main picture at 2x", &embedded::MainPicture2x, "main@2x.jpg", {1000, 800}},
         {"icon", &embedded::Icon, "icon.png", {32, 32}},
+        {"scene under the names", &embedded::NameScene, "names/scene.png", {80, 288}},
+        {"scene under the names at 2x", &embedded::NameScene2x, "names/scene@2x.png", {144, 448}},
     };
+    // Each language's names, kept one byte a pixel.
+    std::vector<std::string> inkFiles;
+    for (const embedded::NameInk &ink : embedded::nameInks()) {
+        inkFiles.push_back(std::string("names/") + ink.language + ".png");
+        inkFiles.push_back(std::string("names/") + ink.language + "@2x.png");
+    }
+    for (std::size_t i = 0; i < embedded::nameInks().size(); ++i) {
+        const embedded::NameInk &ink = embedded::nameInks()[i];
+        cases.push_back({ink.language, ink.ink, inkFiles.at(2 * i).c_str(), {69, 159}});
+        cases.push_back({ink.language, ink.ink2x, inkFiles.at(2 * i + 1).c_str(), {138, 318}});
+        EXPECT_EQ(ink.ink->format, QImage::Format_Grayscale8) << ink.language;
+    }
     for (const EmbeddedCase &c : cases) {
         const QImage built = c.picture->image();
         EXPECT_EQ(built.size(), c.size) << c.name;

@@ -371,9 +371,14 @@ QImage scenePatches(const QImage &scene, int k)
     return strip;
 }
 
-bool writeChecked(const QImage &image, const QString &path, QString *error)
+// `names`, in tag order and parted by semicolons, go into the file as its
+// text "Names", so a test can tell a picture drawn from other names than the
+// translation's.
+bool writeChecked(const QImage &image, const QString &path, QString *error, const QString &names = {})
 {
     QImageWriter writer(path, "png");
+    if (!names.isEmpty())
+        writer.setText(QStringLiteral("Names"), names);
     if (!writer.write(image)) {
         *error = QStringLiteral("%1: %2").arg(path, writer.errorString());
         return false;
@@ -425,7 +430,9 @@ bool writeNameBoxes(const QString &outDir, const QString &translations, QString 
             QImage ink;
             if (!readNames(QDir(translations).filePath(source), &names, error) ||
                 !nameFont(language, names, &font, error) || !drawInk(names, font, k, language, &ink, error) ||
-                !checkLaid(scene, ink, k, language, error) || !writeChecked(ink, scaledPng(dir, language, k), error))
+                !checkLaid(scene, ink, k, language, error) ||
+                !writeChecked(ink, scaledPng(dir, language, k), error,
+                              QStringList(names.begin(), names.end()).join(u';')))
                 return false;
         }
     }
