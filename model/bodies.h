@@ -121,6 +121,5 @@ constexpr const Body &bodyByTag(int tag)
 
 // The one section that holds every relative weight.
 inline constexpr std::string_view SettingsSection = "RelativeWeights";
-inline constexpr std::string_view SettingsFileName = "Plenora.ini";
 
 } // namespace plenora

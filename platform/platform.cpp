@@ -1,7 +1,6 @@
 #include "platform.h"
 
-#include <QApplication>
-#include <QScreen>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
@@ -316,23 +315,15 @@ bool compositorPlacesWindows()
     return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
-void startSystemMove(QWidget *window)
+void startSystemMove(QWindow *window)
 {
-    if (QWindow *handle = window->windowHandle())
-        handle->startSystemMove();
+    if (window)
+        window->startSystemMove();
 }
 
 QString executablePath()
 {
     return QCoreApplication::applicationFilePath();
-}
-
-std::unique_ptr<DragOutline> openDragOutline()
-{
-    if (!QGuiApplication::primaryScreen())
-        return nullptr;
-    // Without a screen no rectangle is seen, but the drag still moves the window.
-    return std::make_unique<DragOutline>();
 }
 
 } // namespace plenora::platform

@@ -1,13 +1,14 @@
-// Everything that differs by operating system, in one place.
+// What start-up and the window ask of the system through Qt: the platform to
+// start on, the display start-up probe, the window system's placement and
+// move, the executable's path. The settings file's layer has its own
+// contract, file_platform.h.
 #pragma once
 
-#include "drag_outline.h"
-
 #include <QString>
-#include <QWidget>
 
-#include <memory>
 #include <string>
+
+class QWindow;
 
 namespace plenora::platform {
 
@@ -46,20 +47,11 @@ public:
     DisplayStart &operator=(const DisplayStart &) = delete;
 };
 
-// The window asks for these two through services.h, where tests put others.
-// True where the window system places and moves windows itself (Wayland):
-// the window is neither centred by the program nor moved by it.
+// The system's side of services.h's placesWindows and startMove.
 bool compositorPlacesWindows();
-
-// Hands a press on the window over to the window system's own move.
-void startSystemMove(QWidget *window);
+void startSystemMove(QWindow *window);
 
 // The full path of the running executable.
 QString executablePath();
-
-// The screen's drawing context for the window drag: an outline drawn over
-// every window, given back by destroying the handle. Null when there is no
-// screen to draw on.
-std::unique_ptr<DragOutline> openDragOutline();
 
 } // namespace plenora::platform

@@ -1,6 +1,5 @@
 #include "settings_location.h"
 
-#include "bodies.h"
 #include "config.h"
 #include "file_platform.h"
 

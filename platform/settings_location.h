@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <filesystem>
+#include <string_view>
 
 namespace plenora {
+
+inline constexpr std::string_view SettingsFileName = "Plenora.ini";
 
 // What the executable's folder allows.
 struct FolderRights {

@@ -13,7 +13,6 @@
 #include "look.h"
 #include "name_patches.h"
 #include "picture_view.h"
-#include "platform/platform.h"
 #include "platform/settings_location.h"
 #include "push_button.h"
 #include "quiet_accessibility.h"

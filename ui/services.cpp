@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QWidget>
 
 #include <utility>
 
@@ -25,7 +26,7 @@ Services systemServices()
     return {
         .showError = showErrorBox,
         .placesWindows = platform::compositorPlacesWindows,
-        .startMove = platform::startSystemMove,
+        .startMove = [](QWidget *window) { platform::startSystemMove(window->windowHandle()); },
         .beep = [] { QApplication::beep(); },
         .openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); },
     };

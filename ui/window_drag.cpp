@@ -1,9 +1,9 @@
 #include "window_drag.h"
 
 #include "drag_outline.h"
-#include "platform/platform.h"
 #include "services.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace plenora {
@@ -24,8 +24,9 @@ void WindowDrag::begin(Qt::MouseButton button, QPoint at)
     // reach the drag in its coordinates, wherever the pointer goes.
     handle_->grabMouse();
     // A press after a lost release starts afresh on the outline already held.
-    if (!outline_)
-        outline_ = platform::openDragOutline();
+    // Without a screen no outline is seen, but the drag still moves the window.
+    if (!outline_ && QGuiApplication::primaryScreen())
+        outline_ = std::make_unique<DragOutline>();
     grabbedAt_ = at;
     outlineRect_ = window_->frameGeometry();
     if (outline_)
