@@ -78,24 +78,6 @@ SettingsFile::Values tenValues(int round)
     return values;
 }
 
-class MemoryFields : public WeightFields {
-public:
-    std::string text(int tag) const override { return texts_.at(indexOf(tag)); }
-    long double value(int tag) const override { return valueOf(text(tag), '.'); }
-    bool showWeight(int tag, long double v) override
-    {
-        std::string shown = formatWeight(v, '.');
-        if (shown == texts_.at(indexOf(tag)))
-            return false;
-        texts_.at(indexOf(tag)) = std::move(shown);
-        return true;
-    }
-    void setText(int tag, std::string text) { texts_.at(indexOf(tag)) = std::move(text); }
-
-private:
-    std::array<std::string, BodyCount> texts_{};
-};
-
 // The whole file, as one plain read takes it: open, read, close.
 std::string plainRead(const fs::path &path)
 {
@@ -157,17 +139,17 @@ void BM_Save(benchmark::State &state, const std::string &name)
 void BM_ChangeAfterSave(benchmark::State &state, const std::string &name)
 {
     const SettingsFile ini(fileNamed(name));
-    MemoryFields fields;
-    Propagation pass(fields, '.');
+    Propagation pass('.');
     pass.setSettings(&ini);
     pass.setArmed(true);
+    const std::string earth = "0.0";
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ini.write(SettingsSection, tenValues(++round));
-        fields.setText(MoonTag, std::to_string(100 + round));
+        const std::string moon = std::to_string(100 + round);
         state.ResumeTiming();
-        pass.fieldChanged(MoonTag);
+        benchmark::DoNotOptimize(pass.fieldChanged(MoonTag, moon, earth));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,35 +47,21 @@ void BM_Baseline(benchmark::State &state)
 }
 BENCHMARK(BM_Baseline);
 
-class MemoryFields : public WeightFields {
-public:
-    Propagation *owner = nullptr;
-    std::array<std::string, BodyCount> texts;
-    std::string text(int tag) const override { return texts.at(indexOf(tag)); }
-    long double value(int tag) const override { return valueOf(text(tag), '.'); }
-    bool showWeight(int tag, long double v) override
-    {
-        std::string shown = formatWeight(v, '.');
-        if (shown == texts.at(indexOf(tag)))
-            return false;
-        texts.at(indexOf(tag)) = std::move(shown);
-        return true;
-    }
-};
-
 void BM_ModelPass(benchmark::State &state)
 {
     SettingsFile ini(iniPath());
-    MemoryFields fields;
-    Propagation pass(fields, '.');
-    fields.owner = &pass;
+    Propagation pass('.');
     pass.setSettings(&ini);
     pass.setArmed(true);
+    // Earth's shown text and a new Moon weight every time, as the window
+    // keeps them, so every pass computes all ten texts.
+    std::string earth = "0.0";
     int weight = 100;
     for (auto _ : state) {
-        // A new weight every time, so every pass sets all ten fields.
-        fields.texts[4] = std::to_string(weight++);
-        pass.fieldChanged(5);
+        Pass computed = pass.fieldChanged(MoonTag, std::to_string(weight++), earth);
+        if (!computed.shown.empty())
+            earth = std::move(computed.shown.front().text);
+        benchmark::DoNotOptimize(computed);
     }
 }
 BENCHMARK(BM_ModelPass);

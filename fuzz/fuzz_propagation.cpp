@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -76,29 +77,28 @@ void store(const std::string &text)
     std::ofstream(scratch(), std::ios::binary | std::ios::out | std::ios::trunc) << text;
 }
 
-class FakeFields : public plenora::WeightFields {
+// Eleven fields that show a pass's texts as the window does, in order, those
+// before a failure too.
+class FakeFields {
 public:
     explicit FakeFields(char separator) : separator_(separator) { texts.fill(plenora::formatWeight(0, separator)); }
 
-    void attach(plenora::Propagation &owner) { owner_ = &owner; }
+    void attach(const plenora::Propagation &owner) { owner_ = &owner; }
 
-    std::string text(int tag) const override { return texts.at(plenora::indexOf(tag)); }
-    long double value(int tag) const override { return plenora::valueOf(text(tag), separator_); }
-    bool showWeight(int tag, long double v) override
+    const std::string &text(int tag) const { return texts.at(plenora::indexOf(tag)); }
+    long double value(int tag) const { return plenora::valueOf(text(tag), separator_); }
+    // What a user edit does: new text, then the pass, shown.
+    void type(int tag, const std::string &typedText)
     {
-        const std::string shown = plenora::formatWeight(v, separator_);
-        typed.at(plenora::indexOf(tag)) = false;
-        if (shown == text(tag))
-            return false;
-        texts.at(plenora::indexOf(tag)) = shown;
-        return true;
-    }
-    // What a user edit does: new text, then the change hook.
-    void type(int tag, const std::string &text)
-    {
-        texts.at(plenora::indexOf(tag)) = text;
+        texts.at(plenora::indexOf(tag)) = typedText;
         typed.at(plenora::indexOf(tag)) = true;
-        owner_->fieldChanged(tag);
+        const plenora::Pass pass = owner_->fieldChanged(tag, typedText, text(EarthTag));
+        for (const plenora::Pass::Shown &shown : pass.shown) {
+            texts.at(plenora::indexOf(shown.tag)) = shown.text;
+            typed.at(plenora::indexOf(shown.tag)) = false;
+        }
+        if (pass.failure)
+            std::rethrow_exception(pass.failure);
     }
 
     std::array<std::string, plenora::BodyCount> texts;
@@ -106,7 +106,7 @@ public:
 
 private:
     char separator_;
-    plenora::Propagation *owner_ = nullptr;
+    const plenora::Propagation *owner_ = nullptr;
 };
 
 // A text the display format gives back for the number it reads as.
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const plenora::SettingsFile settings(scratch());
     FakeFields fields(separator);
-    plenora::Propagation propagation(fields, separator);
+    plenora::Propagation propagation(separator);
     fields.attach(propagation);
     propagation.setSettings(&settings);
     propagation.setArmed(true);
@@ -176,8 +176,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             failed = true;
         }
 
-        if (!propagation.isArmed())
-            fail("a pass left the fields disarmed", tag, fields.text(tag));
         fuzz::show(failed ? "failed" : "fields", [&] {
             std::string all;
             for (const std::string &t : fields.texts)

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plenora {
@@ -41,28 +43,36 @@ RelativeWeightTexts relativeWeightTexts(const SettingsFile *settings)
     return texts;
 }
 
-void Propagation::fieldChanged(int tag)
+Pass Propagation::fieldChanged(int tag, const std::string &text, const std::string &earthText) const
 {
-    if (!armed_ || fields_.text(tag).empty())
-        return;
-    // One look at the settings file for the whole pass, so a value saved a
-    // moment ago takes effect and every body follows the same saved state.
-    const RelativeWeightTexts weights = relativeWeightTexts(settings_);
-    if (tag == EarthTag) {
-        followEarth(EarthTag, weights);
-        return;
+    Pass pass;
+    if (!armed_ || text.empty())
+        return pass;
+    try {
+        // One look at the settings file for the whole pass, so a value saved
+        // a moment ago takes effect and every body follows the same saved state.
+        const RelativeWeightTexts weights = relativeWeightTexts(settings_);
+        if (tag == EarthTag) {
+            followEarth(EarthTag, text, weights, pass);
+            return pass;
+        }
+        std::string earth = formatWeight(earthWeightFrom(tag, text, weights), separator_);
+        // The others follow only when Earth's shown text changes.
+        if (earth == earthText)
+            return pass;
+        pass.shown.push_back({EarthTag, std::move(earth)});
+        followEarth(tag, pass.shown.back().text, weights, pass);
+    } catch (...) {
+        pass.failure = std::current_exception();
     }
-    const long double earth = earthWeightFrom(tag, weights);
-    // The others follow only when Earth's shown text changes.
-    if (fields_.showWeight(EarthTag, earth))
-        followEarth(tag, weights);
+    return pass;
 }
 
 // The body's weight divided by its relative weight.
-long double Propagation::earthWeightFrom(int tag, const RelativeWeightTexts &weights) const
+long double Propagation::earthWeightFrom(int tag, const std::string &text, const RelativeWeightTexts &weights) const
 {
     const long double r = relativeWeight(tag, weights);
-    const long double w = fields_.value(tag);
+    const long double w = valueOf(text, separator_);
     if (r == 0) {
         if (w == 0)
             throw InvalidOperationError();
@@ -75,15 +85,15 @@ long double Propagation::earthWeightFrom(int tag, const RelativeWeightTexts &wei
 }
 
 // Every body but Earth and the one the user changed (source), in table
-// order, from Earth's weight as shown. A failure part-way leaves the fields
-// already shown as they are.
-void Propagation::followEarth(int source, const RelativeWeightTexts &weights)
+// order, from Earth's weight as shown. A failure ends the list there.
+void Propagation::followEarth(int source, const std::string &earthText, const RelativeWeightTexts &weights,
+                              Pass &pass) const
 {
     // Every body follows the Earth weight the user sees (rounded to one
     // decimal), not the unrounded quotient. It is held as a double, as the
     // program always has: the products, and so the last shown digit of a
     // product that lies on a rounding edge, stay the ones users know.
-    const long double shown = fields_.value(EarthTag);
+    const long double shown = valueOf(earthText, separator_);
     if (std::fabs(shown) > std::numeric_limits<double>::max())
         throw OverflowError();
     const double earth = static_cast<double>(shown);
@@ -93,7 +103,7 @@ void Propagation::followEarth(int source, const RelativeWeightTexts &weights)
         const long double product = static_cast<long double>(earth) * relativeWeight(body.tag, weights);
         if (!std::isfinite(product))
             throw OverflowError();
-        fields_.showWeight(body.tag, product);
+        pass.shown.push_back({body.tag, formatWeight(product, separator_)});
     }
 }
 

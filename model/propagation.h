@@ -5,7 +5,9 @@
 #include "settings_file.h"
 
 #include <array>
+#include <exception>
 #include <string>
+#include <vector>
 
 namespace plenora {
 
@@ -16,42 +18,40 @@ using RelativeWeightTexts = std::array<std::string, BodyCount>;
 // settings file (the defaults alone without one); Earth's is fixed.
 RelativeWeightTexts relativeWeightTexts(const SettingsFile *settings);
 
-// What a pass needs of the eleven weight fields, addressed by tag.
-class WeightFields {
-public:
-    virtual ~WeightFields() = default;
-    virtual std::string text(int tag) const = 0;
-    virtual long double value(int tag) const = 0;
-    // Formats the value and shows it when that text differs from the shown
-    // one; says whether it did. Never calls back into the pass.
-    virtual bool showWeight(int tag, long double value) = 0;
+// What one pass shows: the new texts in the order computed, and why it
+// stopped when it stopped part-way. The texts computed before a failure are
+// shown all the same: a failure leaves the fields already shown as they are.
+struct Pass {
+    struct Shown {
+        int tag;
+        std::string text;
+    };
+    std::vector<Shown> shown;
+    std::exception_ptr failure;
 };
 
 // A changed weight field recomputes Earth's weight from it, and a changed
 // Earth weight recomputes every other body from Earth. The whole pass is
-// fieldChanged(), read top-down; it keeps no state, so a failure anywhere
-// in it leaves nothing behind but the fields already shown.
+// fieldChanged(), read top-down; it keeps no state and shows nothing itself.
 class Propagation {
 public:
-    Propagation(WeightFields &fields, char separator) : fields_(fields), separator_(separator) {}
+    explicit Propagation(char separator) : separator_(separator) {}
 
     void setSettings(const SettingsFile *settings) { settings_ = settings; }
 
-    // The change hook of every weight field, run once for each change of
-    // its text by the user.
-    void fieldChanged(int tag);
+    // The pass for a change of the body's field by the user: `text` is what
+    // that field now shows, `earthText` what Earth's shows. Bodies whose text
+    // is unchanged are listed too; showing them again changes nothing.
+    Pass fieldChanged(int tag, const std::string &text, const std::string &earthText) const;
 
-    // Whether a change of a weight field may start a pass: false until
-    // start-up has opened the settings.
-    bool isArmed() const { return armed_; }
+    // Until start-up has opened the settings a change starts no pass.
     void setArmed(bool armed) { armed_ = armed; }
 
 private:
-    long double earthWeightFrom(int tag, const RelativeWeightTexts &weights) const;
-    void followEarth(int source, const RelativeWeightTexts &weights);
+    long double earthWeightFrom(int tag, const std::string &text, const RelativeWeightTexts &weights) const;
+    void followEarth(int source, const std::string &earthText, const RelativeWeightTexts &weights, Pass &pass) const;
     long double relativeWeight(int tag, const RelativeWeightTexts &weights) const;
 
-    WeightFields &fields_;
     char separator_;
     const SettingsFile *settings_ = nullptr;
     bool armed_ = false;

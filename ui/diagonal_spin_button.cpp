@@ -74,7 +74,7 @@ DiagonalSpinButton::DiagonalSpinButton(QWidget *parent) : QWidget(parent), repea
     setCursor(Qt::ArrowCursor);
     setAccessibleName(tr("Step"));
     setAccessibleDescription(tr("Upper left half steps up, lower right half steps down"));
-    connect(repeat_, &QTimer::timeout, this, [this] { guarded([this] { repeatTick(); }); });
+    connect(repeat_, &QTimer::timeout, this, [this] { repeatTick(); });
 }
 
 QSize DiagonalSpinButton::sizeHint() const
@@ -265,21 +265,29 @@ void DiagonalSpinButton::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(0, 0), drawn);
 }
 
+bool DiagonalSpinButton::event(QEvent *event)
+{
+    if (event->type() == cancelModeEventType()) {
+        release();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void DiagonalSpinButton::mousePressEvent(QMouseEvent *event)
 {
-    guarded([this, event] {
-        if (event->button() != Qt::LeftButton)
-            return;
-        const Half half = halfAt(event->position());
-        if (half == Half::None)
-            return;
-        emit pressed();
-        held_ = half;
-        overHeld_ = true;
-        update();
-        repeat_->start(FirstRepeatDelay);
-        step(held_);
-    });
+    if (event->button() != Qt::LeftButton)
+        return;
+    const Half half = halfAt(event->position());
+    if (half == Half::None)
+        return;
+    emit pressed();
+    held_ = half;
+    overHeld_ = true;
+    update();
+    grabMouse();
+    repeat_->start(FirstRepeatDelay);
+    step(held_);
 }
 
 void DiagonalSpinButton::mouseDoubleClickEvent(QMouseEvent *event)
@@ -291,23 +299,19 @@ void DiagonalSpinButton::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DiagonalSpinButton::mouseMoveEvent(QMouseEvent *event)
 {
-    guarded([this, event] {
-        if (held_ == Half::None)
-            return;
-        const bool over = halfAt(event->position()) == held_;
-        if (over != overHeld_) {
-            overHeld_ = over;
-            update();
-        }
-    });
+    if (held_ == Half::None)
+        return;
+    const bool over = halfAt(event->position()) == held_;
+    if (over != overHeld_) {
+        overHeld_ = over;
+        update();
+    }
 }
 
 void DiagonalSpinButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    guarded([this, event] {
-        if (event->button() == Qt::LeftButton)
-            release();
-    });
+    if (event->button() == Qt::LeftButton)
+        release();
 }
 
 void DiagonalSpinButton::repeatTick()
@@ -326,24 +330,14 @@ void DiagonalSpinButton::repeatTick()
 
 void DiagonalSpinButton::stepOnce(Half half)
 {
-    guarded([this, half] {
-        // A disabled button takes no clicks either.
-        if (half != Half::None && isEnabled())
-            step(half);
-    });
+    // A disabled button takes no clicks either.
+    if (half != Half::None && isEnabled())
+        step(half);
 }
 
 void DiagonalSpinButton::step(Half half)
 {
-    if (!step_)
-        return;
-    try {
-        step_(half == Half::Up ? 1 : -1);
-    } catch (...) {
-        // Stop before the report opens, so no repeat runs under it.
-        release();
-        throw;
-    }
+    emit stepped(half == Half::Up ? 1 : -1);
 }
 
 void DiagonalSpinButton::release()
@@ -351,6 +345,7 @@ void DiagonalSpinButton::release()
     repeat_->stop();
     held_ = Half::None;
     overHeld_ = false;
+    releaseMouse();
     update();
 }
 

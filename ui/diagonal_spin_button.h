@@ -6,9 +6,6 @@
 #include <QPointF>
 #include <QWidget>
 
-#include <functional>
-#include <utility>
-
 class QTimer;
 
 namespace plenora {
@@ -37,19 +34,20 @@ public:
     QTimer *repeatTimer() const { return repeat_; }
 
     // One step of a half, as its click makes it but without taking the
-    // focus: what screen readers invoke. Errors go to the report.
+    // focus: what screen readers invoke.
     void stepOnce(Half half);
-
-    // One step: +1 up, -1 down. Whatever it throws stops the repetition and
-    // goes to the error report: a direct call, not a signal, so that the
-    // button sees the failure and stops before the report opens.
-    void setStepHandler(std::function<void(int direction)> handler) { step_ = std::move(handler); }
 
 signals:
     // At a press on a half, before its first step.
     void pressed();
+    // One step: +1 up, -1 down.
+    void stepped(int direction);
 
 protected:
+    // A held half holds the mouse capture, so an error report that opens
+    // takes it (boundary.h) and the repetition stops before the report shows.
+    bool event(QEvent *event) override;
+
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -64,7 +62,6 @@ private:
     QTimer *repeat_ = nullptr;
     Half held_ = Half::None;
     bool overHeld_ = false;
-    std::function<void(int direction)> step_;
 };
 
 } // namespace plenora

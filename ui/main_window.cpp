@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <exception>
 #include <filesystem>
 #include <utility>
 
@@ -35,7 +36,7 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent) : MainWindo
 
 MainWindow::MainWindow(std::filesystem::path settingsPath, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settingsPath_(std::move(settingsPath)),
-      propagation_(*this, decimalSeparator())
+      propagation_(decimalSeparator())
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Plenora"));
@@ -204,8 +205,7 @@ void MainWindow::buildWeightFields()
         // recomputes every other body as the user types.
         field->setAutoSelect(!body.isEarth());
         field->setGeometry(place.left, place.top, place.width, FieldHeight);
-        // Attached only now, so the field's first 0.0 reaches no hook.
-        field->setChangeHandler([this, tag = body.tag] { propagation_.fieldChanged(tag); });
+        connectGuarded(field, &WeightField::edited, this, [this, tag = body.tag] { followEdit(tag); });
         weightFields_.at(indexOf(body.tag)) = field;
     }
 }
@@ -259,19 +259,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-std::string MainWindow::text(int tag) const
+// The pass the model computes for the edit, shown in its order: the texts
+// before a failure stay shown, then the failure goes to the report.
+void MainWindow::followEdit(int tag)
 {
-    return weightField(tag)->text().toStdString();
-}
-
-long double MainWindow::value(int tag) const
-{
-    return weightField(tag)->value();
-}
-
-bool MainWindow::showWeight(int tag, long double value)
-{
-    return weightField(tag)->showValue(value);
+    const Pass pass = propagation_.fieldChanged(tag, weightField(tag)->text().toStdString(),
+                                                weightField(EarthTag)->text().toStdString());
+    for (const Pass::Shown &shown : pass.shown)
+        weightField(shown.tag)->showText(QString::fromStdString(shown.text));
+    if (pass.failure)
+        std::rethrow_exception(pass.failure);
 }
 
 } // namespace plenora

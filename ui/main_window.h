@@ -1,7 +1,8 @@
 // The main window. It builds the layout and connects each control to a small
 // handler named for what it does; the work itself is done elsewhere:
-// - the weight fields (WeightField) hand every change to the Propagation
-//   (model/propagation.h), which recomputes the other bodies through Earth;
+// - a weight field (WeightField) tells of every edit; the window asks the
+//   Propagation (model/propagation.h) for the pass, which recomputes the
+//   other bodies through Earth, and shows the texts it returns;
 // - the adjust panel (AdjustPanel) shows, resets and saves the relative
 //   weights in the settings file (model/settings_file.h);
 // - the about panel (AboutPanel) shows the credits and the maker's link;
@@ -35,7 +36,7 @@ class PushButton;
 class WeightField;
 class WindowDrag;
 
-class MainWindow : public QWidget, private WeightFields {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -67,6 +68,7 @@ private:
     void loadPicture();
 
     void quitOnClose();
+    void followEdit(int tag);
 
     WeightField *weightField(int tag) const { return weightFields_.at(indexOf(tag)); }
 
@@ -74,11 +76,6 @@ private:
     // first used if that comes sooner: start-up draws neither.
     AdjustPanel *adjustPanel();
     AboutPanel *aboutPanel();
-
-    // WeightFields, for the propagation.
-    std::string text(int tag) const override;
-    long double value(int tag) const override;
-    bool showWeight(int tag, long double value) override;
 
     std::filesystem::path settingsPath_;
     std::unique_ptr<SettingsFile> settings_;

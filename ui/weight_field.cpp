@@ -94,14 +94,13 @@ WeightField::WeightField(QWidget *parent) : CaretKeepingEdit(parent), button_(ne
         if (!hasFocus())
             setFocus(Qt::MouseFocusReason);
     });
-    button_->setStepHandler([this](int direction) { step(direction); });
+    connect(button_, &DiagonalSpinButton::stepped, this, [this](int direction) { step(direction); });
 
-    // User edits reach the handler through Qt, so they pass the boundary.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (font().styleStrategy() & QFont::PreferNoShaping)
             setFont(layoutFont(Face::MsSansSerif, 11, true));
         if (!settingText_)
-            guarded([this] { raiseChange(); });
+            emit edited();
     });
 }
 
@@ -110,13 +109,13 @@ long double WeightField::value() const
     return valueOf(text().toStdString(), decimalSeparator());
 }
 
-bool WeightField::showValue(long double value)
+void WeightField::enterValue(long double value)
 {
     const QString shown = formatted(value);
     if (shown == text())
-        return false;
+        return;
     showQuietly(shown);
-    return true;
+    emit edited();
 }
 
 void WeightField::step(int direction)
@@ -131,23 +130,7 @@ void WeightField::step(int direction)
         QAccessibleValueChangeEvent stepped(this, static_cast<double>(value()));
         QAccessible::updateAccessibility(&stepped);
     }
-    raiseChange();
-}
-
-void WeightField::showQuietly(const QString &shown)
-{
-    // What a reader should say of a set value is the value (after a step), or
-    // nothing (in another field), not that the caret or selection moved.
-    const QuietCaret quiet(this);
-    settingText_ = true;
-    setText(shown);
-    settingText_ = false;
-}
-
-void WeightField::raiseChange()
-{
-    if (change_)
-        change_();
+    emit edited();
 }
 
 bool WeightField::acceptsTyped(QChar ch) const
@@ -178,82 +161,74 @@ QString WeightField::acceptedPart(const QString &typed) const
 
 void WeightField::keyPressEvent(QKeyEvent *event)
 {
-    guarded([this, event] {
-        const Qt::KeyboardModifiers mods = event->modifiers();
-        switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (!(mods & (Qt::AltModifier | Qt::MetaModifier))) {
-                event->accept();
-                step(event->key() == Qt::Key_Up ? 1 : -1);
-                return;
-            }
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            // Offered to the window; it has no default or cancel button.
-            event->ignore();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!(mods & (Qt::AltModifier | Qt::MetaModifier))) {
+            event->accept();
+            step(event->key() == Qt::Key_Up ? 1 : -1);
             return;
-        default:
-            break;
         }
-        // The edit inserts a key's text unless Ctrl alone (or with Shift) is
-        // held; exactly that text is what gets tested.
-        const QString typed = event->text();
-        const bool inserts = !typed.isEmpty() && !isControl(typed.front()) && mods != Qt::ControlModifier &&
-                             mods != (Qt::ControlModifier | Qt::ShiftModifier);
-        if (inserts) {
-            const QString kept = acceptedPart(typed);
-            if (kept != typed) {
-                services().beep();
-                if (!kept.isEmpty()) {
-                    QKeyEvent filtered(event->type(), event->key(), mods, event->nativeScanCode(),
-                                       event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(),
-                                       static_cast<quint16>(event->count()));
-                    QLineEdit::keyPressEvent(&filtered);
-                }
-                event->accept();
-                return;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // Offered to the window; it has no default or cancel button.
+        event->ignore();
+        return;
+    default:
+        break;
+    }
+    // The edit inserts a key's text unless Ctrl alone (or with Shift) is
+    // held; exactly that text is what gets tested.
+    const QString typed = event->text();
+    const bool inserts = !typed.isEmpty() && !isControl(typed.front()) && mods != Qt::ControlModifier &&
+                         mods != (Qt::ControlModifier | Qt::ShiftModifier);
+    if (inserts) {
+        const QString kept = acceptedPart(typed);
+        if (kept != typed) {
+            services().beep();
+            if (!kept.isEmpty()) {
+                QKeyEvent filtered(event->type(), event->key(), mods, event->nativeScanCode(),
+                                   event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(),
+                                   static_cast<quint16>(event->count()));
+                QLineEdit::keyPressEvent(&filtered);
             }
+            event->accept();
+            return;
         }
-        QLineEdit::keyPressEvent(event);
-    });
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void WeightField::inputMethodEvent(QInputMethodEvent *event)
 {
-    guarded([this, event] {
-        const QString committed = event->commitString();
-        const QString kept = acceptedPart(committed);
-        if (kept == committed) {
-            QLineEdit::inputMethodEvent(event);
-            return;
-        }
-        services().beep();
-        QInputMethodEvent filtered(event->preeditString(), event->attributes());
-        filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-        QLineEdit::inputMethodEvent(&filtered);
-        event->accept();
-    });
+    const QString committed = event->commitString();
+    const QString kept = acceptedPart(committed);
+    if (kept == committed) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    services().beep();
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->accept();
 }
 
 void WeightField::focusInEvent(QFocusEvent *event)
 {
-    guarded([this, event] {
-        const QuietCaret quiet(this);
-        CaretKeepingEdit::focusInEvent(event);
-        if (autoSelect_ && isKeyboardFocus(event))
-            selectAll();
-    });
+    const QuietCaret quiet(this);
+    CaretKeepingEdit::focusInEvent(event);
+    if (autoSelect_ && isKeyboardFocus(event))
+        selectAll();
 }
 
 void WeightField::focusOutEvent(QFocusEvent *event)
 {
-    guarded([this, event] {
-        const QuietCaret quiet(this);
-        QLineEdit::focusOutEvent(event);
-    });
+    const QuietCaret quiet(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 void WeightField::paintEvent(QPaintEvent *event)

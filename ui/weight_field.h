@@ -5,9 +5,7 @@
 
 #include "caret_keeping_edit.h"
 #include "diagonal_spin_button.h"
-
-#include <functional>
-#include <utility>
+#include "line_edit_accessible.h"
 
 namespace plenora {
 
@@ -27,21 +25,22 @@ public:
 
     // The number the text denotes; 0 when it is not a number. Never fails.
     long double value() const;
-    // Formats the value and shows it when that text differs from the shown
-    // one; says whether it did. Raises no change: the program's own values
-    // start no pass, the caller decides what follows.
-    bool showValue(long double value);
-    // A value the user enters whole (a screen reader sets it): shown, and when
-    // the text changed the change handler runs as for typing; what it throws
-    // reaches the caller.
-    void enterValue(long double value)
+    // Shows a text the program computed, when it differs from the shown one.
+    // It is no edit: the program's own texts start no pass, and a reader is
+    // not told that the caret moved.
+    void showText(const QString &shown)
     {
-        if (showValue(value))
-            raiseChange();
+        if (shown != text())
+            showQuietly(shown);
     }
+    // A value the user enters whole (a screen reader sets it): formatted and
+    // shown, and edited() follows when the text changed. Throws when the
+    // value has no display form.
+    void enterValue(long double value);
 
-    // One step by Increment from the shown text; the change handler runs once when the
-    // text changed (letter case ignored), and what it throws reaches the caller.
+    // One step by Increment from the shown text; edited() follows once when
+    // the text changed (letter case ignored). Throws when the new value has
+    // no display form.
     void stepUp() { step(1); }
     void stepDown() { step(-1); }
 
@@ -50,11 +49,10 @@ public:
 
     DiagonalSpinButton *spinButton() const { return button_; }
 
-    // Raised once after every change of the text by the user: typing,
-    // pasting, a step. A direct call, not a signal, so that what it throws
-    // reaches the step that raised it (a held spin button stops repeating
-    // before the report opens); user edits pass the boundary in the field.
-    void setChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
+signals:
+    // Once after every change of the text by the user: typing, pasting, a
+    // step, a value a screen reader set.
+    void edited();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -66,8 +64,13 @@ protected:
 
 private:
     void step(int direction);
-    void showQuietly(const QString &text);
-    void raiseChange();
+    void showQuietly(const QString &shown)
+    {
+        const QuietCaret quiet(this);
+        settingText_ = true;
+        setText(shown);
+        settingText_ = false;
+    }
     // What of `typed` may go into the text, tested character by character.
     QString acceptedPart(const QString &typed) const;
 
@@ -75,7 +78,6 @@ private:
     bool settingText_ = false;
     int tag_ = 0;
     bool autoSelect_ = true;
-    std::function<void()> change_;
 };
 
 } // namespace plenora

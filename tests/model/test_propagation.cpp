@@ -1,14 +1,15 @@
-// The propagation against fields that show what they are given, as the real
-// ones do, and raise the change hook only for what the user types.
+// The propagation against fields that show the texts a pass returns, as the
+// window does.
 #include "bodies.h"
 #include "errors.h"
-#include "numbers.h"
 #include "propagation.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,37 +21,36 @@ using namespace plenora;
 
 namespace {
 
-class FakeFields : public WeightFields {
+// Eleven fields that show a pass's texts as the window does: in order, a
+// text equal to the shown one changing nothing, those before a failure too.
+class FakeFields {
 public:
-    explicit FakeFields(Propagation *&owner) : owner_(owner) { texts.fill("0.0"); }
+    explicit FakeFields(const Propagation &propagation) : propagation_(propagation) { texts.fill("0.0"); }
 
-    std::string text(int tag) const override { return texts.at(indexOf(tag)); }
-    long double value(int tag) const override { return valueOf(texts.at(indexOf(tag)), '.'); }
-    bool showWeight(int tag, long double v) override
-    {
-        const std::string shown = formatWeight(v, '.');
-        if (shown == texts.at(indexOf(tag)))
-            return false;
-        texts.at(indexOf(tag)) = shown;
-        setOrder.push_back(tag);
-        if (onShown)
-            onShown(tag);
-        return true;
-    }
-    // What a user edit does: new text, then the change hook.
+    // What a user edit does: new text, then the pass, shown.
     void type(int tag, const std::string &text)
     {
         texts.at(indexOf(tag)) = text;
-        owner_->fieldChanged(tag);
+        const Pass pass = propagation_.fieldChanged(tag, text, texts.at(indexOf(EarthTag)));
+        for (const Pass::Shown &shown : pass.shown) {
+            if (shown.text == texts.at(indexOf(shown.tag)))
+                continue;
+            texts.at(indexOf(shown.tag)) = shown.text;
+            setOrder.push_back(shown.tag);
+            if (onShown)
+                onShown(shown.tag);
+        }
+        if (pass.failure)
+            std::rethrow_exception(pass.failure);
     }
 
     std::array<std::string, BodyCount> texts;
     std::vector<int> setOrder;
-    // Runs after a field took a new text, inside the pass.
+    // Runs after a field took a new text.
     std::function<void(int tag)> onShown;
 
 private:
-    Propagation *&owner_;
+    const Propagation &propagation_;
 };
 
 class PropagationTest : public testing::Test {
@@ -75,9 +75,8 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<SettingsFile> ini;
-    Propagation *self = &prop;
-    FakeFields fields{self};
-    Propagation prop{fields, '.'};
+    Propagation prop{'.'};
+    FakeFields fields{prop};
 };
 
 TEST_F(PropagationTest, RecomputingFromEarthSetsTheOthersInTableOrderSkippingTheSource)
@@ -166,7 +165,7 @@ void put(const std::filesystem::path &path, const std::string &text)
 }
 
 // A pass looks at the settings file once: another program's save that lands
-// while the others follow Earth is not half used, and the next pass uses it.
+// while its texts are shown is not half used, and the next pass uses it.
 TEST_F(PropagationTest, APassUsesTheFileAsItWasWhenThePassBegan)
 {
     const auto path = folder.path() / "Plenora.ini";
@@ -230,10 +229,8 @@ TEST_P(ChangeBetweenPasses, TheNextPassUsesTheNewValue)
     if (c.fileBefore)
         put(path, "[RelativeWeights]\nmoon=0.2\n");
     const SettingsFile ini(path);
-    Propagation *self = nullptr;
-    FakeFields fields{self};
-    Propagation prop{fields, '.'};
-    self = &prop;
+    Propagation prop{'.'};
+    FakeFields fields{prop};
     prop.setSettings(&ini);
     // Start-up's fill, then a pass.
     EXPECT_EQ(relativeWeightTexts(&ini)[indexOf(MoonTag)], c.fileBefore ? "0.2" : "0.166");
@@ -272,16 +269,16 @@ TEST_P(StoredRelativeWeight, ReadsTheSameUnderEitherSeparator)
     std::ofstream(folder.path() / "Plenora.ini", std::ios::binary | std::ios::out) << c.file;
     const SettingsFile ini(folder.path() / "Plenora.ini");
     for (const char separator : {'.', ','}) {
-        Propagation *self = nullptr;
-        FakeFields fields{self};
-        Propagation prop{fields, separator};
-        self = &prop;
+        Propagation prop{separator};
+        FakeFields fields{prop};
         prop.setSettings(&ini);
         prop.setArmed(true);
         fields.type(EarthTag, "60");
-        // The fake fields show with a point; the user's separator is the
-        // one the propagation reads relative weights with.
-        EXPECT_EQ(fields.texts[4], c.moon) << "separator " << separator;
+        // The user's separator is the one the pass reads relative weights
+        // with and writes the texts with.
+        std::string moon = c.moon;
+        std::replace(moon.begin(), moon.end(), '.', separator);
+        EXPECT_EQ(fields.texts[4], moon) << "separator " << separator;
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, UnshapedTextsLieWhereTheShaperWouldPutThem)
         if (typed)
             QTest::keyClicks(field, QStringLiteral("1"));
         else
-            field->showValue(11);
+            field->showText(QStringLiteral("11.0"));
         EXPECT_FALSE(field->font().styleStrategy() & QFont::PreferNoShaping) << (typed ? "typed" : "set");
         EXPECT_TRUE(field->font().bold());
         EXPECT_EQ(field->font().pixelSize(), 11);

@@ -23,7 +23,7 @@ protected:
     {
         field.resize(88, 19);
         field.show();
-        field.setChangeHandler([this] { seen << field.text(); });
+        QObject::connect(&field, &WeightField::edited, &field, [this] { seen << field.text(); });
     }
 
     // Puts a starting text in place without counting it as a change.
@@ -183,36 +183,35 @@ TEST_F(FieldTest, TypedTextReadsAsTypedUntilStepped)
     EXPECT_EQ(field.value(), 12.4L);
 }
 
-// --- showing a value -------------------------------------------------------
+// --- showing a text ------------------------------------------------------
 
 struct Showing {
     const char *name;
     const char *before;
-    long double value;
-    const char *after;
+    const char *shown;
     bool changed;
 };
 
 class ShowingTable : public FieldTest, public ::testing::WithParamInterface<Showing> {};
 
-// The program's own values start no pass: only the user's edits raise the change.
-TEST_P(ShowingTable, FormatsSaysWhetherTheTextChangedAndRaisesNothing)
+// The program's own texts start no pass: only the user's edits raise the
+// change. An unchanged text is left alone, caret and all.
+TEST_P(ShowingTable, ShowsANewTextAndRaisesNothing)
 {
     const Showing &c = GetParam();
     start(QString::fromLatin1(c.before));
-    EXPECT_EQ(field.showValue(c.value), c.changed);
-    EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    field.setCursorPosition(1);
+    field.showText(QString::fromLatin1(c.shown));
+    EXPECT_EQ(field.text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(field.cursorPosition(), c.changed ? field.text().size() : 1);
     EXPECT_TRUE(seen.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShowingTable,
-                         ::testing::Values(Showing{"same_text", "2.5", 2.5L, "2.5", false},
-                                           Showing{"same_after_rounding", "2.5", 2.54L, "2.5", false},
-                                           Showing{"typed_text_is_reformatted", "100", 100.0L, "100.0", true},
-                                           Showing{"different_text", "2.5", 3.0L, "3.0", true},
-                                           Showing{"fifteen_digits_leave_no_decimal", "0.0", 123456789012345.67L,
-                                                   "123456789012346.0", true},
-                                           Showing{"ten_to_the_fifteen_in_exponent_form", "0.0", 1e15L, "1E15", true}),
+                         ::testing::Values(Showing{"same_text", "2.5", "2.5", false},
+                                           Showing{"typed_text_is_reformatted", "100", "100.0", true},
+                                           Showing{"different_text", "2.5", "3.0", true},
+                                           Showing{"exponent_form", "0.0", "1E15", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A value a screen reader sets is the user's own edit: it starts a pass when
@@ -230,7 +229,7 @@ TEST(WeightField, StartsAtZeroWithoutAChange)
 {
     int changes = 0;
     WeightField field;
-    field.setChangeHandler([&changes] { ++changes; });
+    QObject::connect(&field, &WeightField::edited, &field, [&changes] { ++changes; });
     EXPECT_EQ(field.text(), QStringLiteral("0.0"));
     EXPECT_EQ(field.value(), 0.0L);
     EXPECT_EQ(changes, 0);
@@ -318,7 +317,8 @@ TEST_F(FieldTest, HeldHalfRepeatsAfter400ThenEvery100WhileThePointerStaysOnIt)
 TEST_F(FieldTest, FailingHandlerDuringAHeldStepStopsTheRepeatAndIsReported)
 {
     start(QStringLiteral("0.0"));
-    field.setChangeHandler([this] {
+    // A pass that fails, connected as the window connects its pass.
+    connectGuarded(&field, &WeightField::edited, &field, [this] {
         if (field.text() == QStringLiteral("0.3"))
             throw std::runtime_error("Floating point division by zero");
     });
@@ -347,7 +347,7 @@ TEST(WeightField, PressTakesTheFocusAndADoubleClickStepsTwice)
     auto *field = new WeightField(&window);
     field->setGeometry(100, 10, 88, 19);
     int changes = 0;
-    field->setChangeHandler([&changes] { ++changes; });
+    QObject::connect(field, &WeightField::edited, field, [&changes] { ++changes; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     other->setFocus();
