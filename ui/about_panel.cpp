@@ -1,7 +1,6 @@
 #include "about_panel.h"
 
 #include "accessible_factory.h"
-#include "boundary.h"
 #include "clickable_label.h"
 #include "link_label.h"
 #include "look.h"
@@ -72,7 +71,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     makerLink_->setFontColor(LinkBlue);
     makerLink_->setCursor(Qt::PointingHandCursor);
     makerLink_->setAccessibleDescription(tr("Opens the maker's home page"));
-    connectGuarded(makerLink_, &ClickableLabel::clicked, this, [this] { openHomePage(); });
+    connect(makerLink_, &ClickableLabel::clicked, this, &AboutPanel::openHomePage);
 
     // These two take their clicks and do nothing, so the panel stays shown.
     studio_ = new ClickableLabel(tr("Software Studio"), this);

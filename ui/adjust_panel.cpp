@@ -77,12 +77,12 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     resetButton_->setObjectName(QStringLiteral("resetButton"));
     resetButton_->setFont(layoutFont(Face::SmallFonts, 9));
     resetButton_->setGeometry(72, 283, 42, 16);
-    onClicked(resetButton_, this, [this] { reset(); });
+    connect(resetButton_, &QAbstractButton::clicked, this, [this] { reset(); });
 
     okButton_ = new PushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(55, 308, 75, 25);
-    onClicked(okButton_, this, [this] { save(); });
+    connectGuarded(okButton_, &QAbstractButton::clicked, this, [this] { save(); });
 
     announcer_ = new Announcer(this);
 }

@@ -1,21 +1,21 @@
 // The one exception boundary, so no exception unwinds through a Qt frame;
 // what it catches goes to the default error report and the event loop goes on.
 //
-// The rule: a slot, an event override or a timer runs its body through
-// guarded() when it can reach code that throws: the model (a pass, a save),
-// the platform layer, or a handler that does. Connect such slots with
-// connectGuarded() (onClicked() for buttons), so the rule is kept where the
-// connection is made. Painting, laying out and plain Qt calls throw nothing
-// of ours and run bare.
+// The rule: a slot whose body can reach a throw (a pass, a save, a value a
+// screen reader sets) is connected with connectGuarded(), so the rule is kept
+// where the connection is made; a call posted to the event loop with such a
+// body runs it through guarded(). A body that cannot throw is connected bare.
+// Before a report opens, the widget holding the mouse capture gets a
+// cancelModeEventType() event, so a drag or a held button stops first.
 #pragma once
 
-#include <QAbstractButton>
 #include <QEvent>
+#include <QObject>
 #include <QString>
 
 #include <exception>
-#include <functional>
 #include <memory>
+#include <type_traits>
 
 class QMessageBox;
 class QWidget;
@@ -64,20 +64,17 @@ void guarded(F &&body) noexcept
     }
 }
 
-// Connects a signal to a slot that runs through the boundary; the slot takes
-// the signal's arguments.
+// Connects a signal to a slot that runs through the boundary. The slot takes
+// the signal's arguments, or none: a button's click without its checked
+// state, a timer's timeout without its private argument.
 template <class Sender, class SignalOwner, class... Args, class Slot>
 QMetaObject::Connection connectGuarded(const Sender *sender, void (SignalOwner::*signal)(Args...),
                                        const QObject *context, Slot slot)
 {
-    return QObject::connect(sender, signal, context, [slot](Args... args) { guarded([&] { slot(args...); }); });
-}
-
-// Runs the handler through the exception boundary at every click.
-template <class F>
-void onClicked(QAbstractButton *button, QObject *context, F handler)
-{
-    QObject::connect(button, &QAbstractButton::clicked, context, [handler] { guarded(handler); });
+    if constexpr (std::is_invocable_v<Slot>)
+        return QObject::connect(sender, signal, context, [slot] { guarded(slot); });
+    else
+        return QObject::connect(sender, signal, context, [slot](Args... args) { guarded([&] { slot(args...); }); });
 }
 
 } // namespace plenora

@@ -1,6 +1,5 @@
 #include "line_edit_accessible.h"
 
-#include "boundary.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -218,7 +217,7 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
     const int count = characterCount();
     startOffset = std::clamp(startOffset, 0, count);
     endOffset = std::clamp(endOffset, startOffset, count);
-    guarded([&] { replace_(edit(), startOffset, endOffset, text); });
+    replace_(edit(), startOffset, endOffset, text);
 }
 
 } // namespace plenora

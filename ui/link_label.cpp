@@ -1,7 +1,6 @@
 #include "link_label.h"
 
 #include "accessible_factory.h"
-#include "boundary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

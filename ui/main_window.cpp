@@ -62,12 +62,12 @@ void MainWindow::buildLayout()
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setGeometry(PictureLeft, PictureTop, 505, 382);
     drag_ = std::make_unique<WindowDrag>(this, picture_);
-    connectGuarded(picture_, &PictureView::pressed, this,
-                   [this](Qt::MouseButton button, QPoint at) { drag_->begin(button, at); });
-    connectGuarded(picture_, &PictureView::moved, this, [this](QPoint at) { drag_->follow(at); });
-    connectGuarded(picture_, &PictureView::released, this,
-                   [this](Qt::MouseButton button, QPoint at) { drag_->end(button, at); });
-    connectGuarded(picture_, &PictureView::captureLost, this, [this] { drag_->cancel(); });
+    connect(picture_, &PictureView::pressed, this,
+            [this](Qt::MouseButton button, QPoint at) { drag_->begin(button, at); });
+    connect(picture_, &PictureView::moved, this, [this](QPoint at) { drag_->follow(at); });
+    connect(picture_, &PictureView::released, this,
+            [this](Qt::MouseButton button, QPoint at) { drag_->end(button, at); });
+    connect(picture_, &PictureView::captureLost, this, [this] { drag_->cancel(); });
     loadPicture();
 
     title_ = new GradientLabel(QStringLiteral("Plenora"), frame_);
@@ -166,14 +166,14 @@ void MainWindow::buildBottomBar()
     };
     adjustButton_ = flatButton(QStringLiteral("adjustButton"), tr("Adjust"), 8);
     aboutButton_ = flatButton(QStringLiteral("aboutButton"), tr("About"), 26);
-    onClicked(adjustButton_, this, [this] { adjustPanel()->open(); });
-    onClicked(aboutButton_, this, [this] { aboutPanel()->toggle(); });
+    connect(adjustButton_, &QAbstractButton::clicked, this, [this] { adjustPanel()->open(); });
+    connect(aboutButton_, &QAbstractButton::clicked, this, [this] { aboutPanel()->toggle(); });
 
     exitButton_ = new PushButton(tr("Exit"), bottomBar_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     exitButton_->setFont(unshapedFont(layoutFont(Face::MsSansSerif, 13)));
     exitButton_->setGeometry(442, 8, 56, 37);
-    onClicked(exitButton_, this, [this] { close(); });
+    connect(exitButton_, &QAbstractButton::clicked, this, [this] { close(); });
 }
 
 void MainWindow::buildShortcuts()
@@ -212,16 +212,14 @@ void MainWindow::buildWeightFields()
 
 void MainWindow::openSettings()
 {
-    guarded([this] {
-        settings_ = std::make_unique<SettingsFile>(settingsPath_);
-        propagation_.setSettings(settings_.get());
-        startupWeights_ = relativeWeightTexts(settings_.get());
-        if (adjustPanel_) {
-            adjustPanel_->setSettings(settings_.get());
-            adjustPanel_->fill(*startupWeights_);
-        }
-        propagation_.setArmed(true);
-    });
+    settings_ = std::make_unique<SettingsFile>(settingsPath_);
+    propagation_.setSettings(settings_.get());
+    startupWeights_ = relativeWeightTexts(settings_.get());
+    if (adjustPanel_) {
+        adjustPanel_->setSettings(settings_.get());
+        adjustPanel_->fill(*startupWeights_);
+    }
+    propagation_.setArmed(true);
 }
 
 void MainWindow::showFirst()

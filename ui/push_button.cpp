@@ -1,7 +1,6 @@
 #include "push_button.h"
 
 #include "bevels.h"
-#include "boundary.h"
 
 #include <QKeyEvent>
 

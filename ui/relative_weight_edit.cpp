@@ -2,7 +2,6 @@
 
 #include "accessible_factory.h"
 #include "bevels.h"
-#include "boundary.h"
 #include "line_edit_accessible.h"
 #include "look.h"
 
@@ -164,7 +163,7 @@ QMenu *RelativeWeightEdit::createEditMenu()
         const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
         QAction *action = menu->addAction(shortcut.isEmpty() ? caption : caption + u'\t' + shortcut);
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, [this, slot] { guarded([this, slot] { slot(this); }); });
+        connect(action, &QAction::triggered, this, [this, slot] { slot(this); });
         return action;
     };
     // Qt's own words for its line edit's menu, in Qt's translation.
@@ -188,52 +187,46 @@ QMenu *RelativeWeightEdit::createEditMenu()
 
 void RelativeWeightEdit::keyPressEvent(QKeyEvent *event)
 {
-    guarded([&] {
-        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-            event->accept();
-        } else if (event->matches(QKeySequence::Paste)) {
-            pasteChecked(QGuiApplication::clipboard()->text());
-            event->accept();
-        } else if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            setOverwriteMode(!overwrite_);
-            event->accept();
-        } else if (isTyping(event)) {
-            // Refused characters are dropped silently, as a field with an input mask drops them.
-            for (QChar c : event->text())
-                typeCharacter(c);
-            event->accept();
-        } else if (isCommandCharacter(event)) {
-            // Alt or Meta with a character is a command, never typing: the
-            // edit would insert the character past the rules.
-            event->ignore();
-        } else {
-            QLineEdit::keyPressEvent(event);
-        }
-    });
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        event->accept();
+    } else if (event->matches(QKeySequence::Paste)) {
+        pasteChecked(QGuiApplication::clipboard()->text());
+        event->accept();
+    } else if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        setOverwriteMode(!overwrite_);
+        event->accept();
+    } else if (isTyping(event)) {
+        // Refused characters are dropped silently, as a field with an input mask drops them.
+        for (QChar c : event->text())
+            typeCharacter(c);
+        event->accept();
+    } else if (isCommandCharacter(event)) {
+        // Alt or Meta with a character is a command, never typing: the
+        // edit would insert the character past the rules.
+        event->ignore();
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
 }
 
 void RelativeWeightEdit::mouseReleaseEvent(QMouseEvent *event)
 {
-    guarded([&] {
-        // The middle button pastes the X11 selection; it obeys the rules too.
-        const QClipboard *clipboard = QGuiApplication::clipboard();
-        if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-            deselect();
-            pasteChecked(clipboard->text(QClipboard::Selection));
-            event->accept();
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(event);
-    });
+    // The middle button pastes the X11 selection; it obeys the rules too.
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        deselect();
+        pasteChecked(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void RelativeWeightEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    guarded([&] {
-        QMenu *menu = createEditMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(event->globalPos());
-    });
+    QMenu *menu = createEditMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void RelativeWeightEdit::paintEvent(QPaintEvent *event)

@@ -272,10 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"comma_kept", "x,", "x,"}, ReportCase{"empty", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A timer's timeout too: its signal has a private argument that the slot
+// does not take.
 TEST_F(MainWindowTest, AFailingHandlerIsReportedAndTheLoopGoesOn)
 {
     int later = 0;
-    QTimer::singleShot(0, [] { guarded([] { throw std::runtime_error("Boom"); }); });
+    QTimer failing;
+    failing.setSingleShot(true);
+    connectGuarded(&failing, &QTimer::timeout, &failing, [] { throw std::runtime_error("Boom"); });
+    failing.start(0);
     QTimer::singleShot(5, [&] { ++later; });
     QTest::qWait(50);
     EXPECT_EQ(recorders->errors, QStringList{QStringLiteral("Boom.")});
