@@ -14,6 +14,9 @@ namespace plenora {
 // A rectangle of whole pixels, both corners inclusive.
 struct PixelRect {
     int x0, y0, x1, y1;
+    constexpr bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    constexpr int width() const { return x1 - x0 + 1; }
+    constexpr int height() const { return y1 - y0 + 1; }
 };
 
 // Where the picture lies in the window.

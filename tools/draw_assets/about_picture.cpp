@@ -28,7 +28,7 @@ const QRgb DarkRed = qRgb(128, 0, 0);
 const QRect Strip(9, 9, 26, 199);   // x 9..34, y 9..207
 const QRect Photo(35, 9, 116, 151); // x 35..150, y 9..159
 const QRect Box(35, 160, 262, 48);  // x 35..296, y 160..207
-constexpr PixelBox TitleInk{167, 28, 285, 46};
+constexpr plenora::PixelRect TitleInk{167, 28, 285, 46};
 
 // The raised frame: two-pixel bands, light along the top and left edges,
 // dark along the bottom and right, meeting on the diagonals. Drawn in the
@@ -97,7 +97,7 @@ bool drawTitle(QImage *image, int k, QString *error)
     if (!serifFont(true, false, &font, error))
         return false;
     const QString title = QStringLiteral("Plenora");
-    const QRectF area = TitleInk.inkArea(0.3);
+    const QRectF area = inkArea(TitleInk, 0.3);
     // As tall as the area; a little wider than drawn, and letter-spaced for the rest.
     constexpr double stretch = 1.14;
     for (int round = 0; round < 3; ++round) {

@@ -24,26 +24,20 @@ constexpr int SkyBottom = 385; // stars stop a little above the band
 // inclusive). Name ink must stay inside the name box, none may reach a field.
 struct NameSlot {
     const char *name;
-    PixelBox nameBox;
-    PixelBox fieldBox;
+    plenora::PixelRect nameBox;
+    plenora::PixelRect fieldBox;
 };
-
-PixelBox pixelBox(const plenora::PixelRect &r)
-{
-    return {r.x0, r.y0, r.x1, r.y1};
-}
 
 // The window's table, so a name is drawn where the window leaves it room.
 const std::array<NameSlot, 11> Slots = [] {
     std::array<NameSlot, 11> table{};
     for (const plenora::FieldBox &box : plenora::FieldBoxes)
-        table.at(plenora::indexOf(box.tag)) = {plenora::bodyByTag(box.tag).name.data(), pixelBox(box.name),
-                                               pixelBox(box.field())};
+        table.at(plenora::indexOf(box.tag)) = {plenora::bodyByTag(box.tag).name.data(), box.name, box.field()};
     return table;
 }();
 
 // The window draws its title over this corner, so it keeps only a few faint stars.
-constexpr PixelBox TitleCorner{4, 337, 256, 381};
+constexpr plenora::PixelRect TitleCorner{4, 337, 256, 381};
 
 // The Sun sits off the upper left corner. Its corona ends at GlowRadius so
 // nothing of it reaches past column 118 or row 266.
@@ -256,7 +250,7 @@ const std::array<Body, 10> Bodies{{
 bool nearBox(double x, double y, double margin)
 {
     for (const NameSlot &s : Slots) {
-        for (const PixelBox &box : {s.nameBox, s.fieldBox}) {
+        for (const plenora::PixelRect &box : {s.nameBox, s.fieldBox}) {
             if (x > box.x0 - margin && x < box.x1 + 1 + margin && y > box.y0 - margin && y < box.y1 + 1 + margin)
                 return true;
         }
@@ -367,7 +361,7 @@ const NameSlot *fieldSlotAt(int x, int y)
 // One name, white on a transparent layer of the picture's size.
 QImage nameLayer(const NameSlot &slot, const QFont &font, QSize size, int k)
 {
-    QPainterPath path = fitText(QString::fromLatin1(slot.name), font, slot.nameBox.inkArea(0.3), 1.08);
+    QPainterPath path = fitText(QString::fromLatin1(slot.name), font, inkArea(slot.nameBox, 0.3), 1.08);
     if (k != 1)
         path = QTransform::fromScale(k, k).map(path);
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
@@ -451,7 +445,7 @@ bool inAnyNameBox(int x, int y)
 }
 
 // The near-white pixels of img in box, a box in picture pixels.
-int nearWhiteIn(const QImage &img, const PixelBox &box, int k)
+int nearWhiteIn(const QImage &img, const plenora::PixelRect &box, int k)
 {
     int count = 0;
     for (int y = box.y0 * k; y < (box.y1 + 1) * k; ++y) {
@@ -517,7 +511,7 @@ bool drawMainScene(QImage *out, QString *error, int scale)
     for (const Body &b : Bodies) {
         const QRectF bounds = bodyBounds(b);
         for (const NameSlot &s : Slots) {
-            for (const PixelBox &box : {s.nameBox, s.fieldBox}) {
+            for (const plenora::PixelRect &box : {s.nameBox, s.fieldBox}) {
                 if (bounds.intersects(QRectF(box.x0, box.y0, box.width(), box.height()))) {
                     *error = QStringLiteral("%1 overlaps the %2 boxes").arg(b.name, s.name);
                     return false;

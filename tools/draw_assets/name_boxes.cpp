@@ -53,11 +53,6 @@ constexpr std::array<ScriptFace, 4> ScriptFaces{{
     {"zh_CN", "Noto Serif CJK SC", "fonts-noto-cjk"},
 }};
 
-bool contains(const PixelRect &r, int x, int y)
-{
-    return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
-}
-
 QLatin1StringView latin1(std::string_view text)
 {
     return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
@@ -195,18 +190,12 @@ bool inkInAField(const QImage &layer, int k)
     for (int y = 0; y < layer.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
-            if (qAlpha(row[x]) != 0 && std::any_of(FieldBoxes.begin(), FieldBoxes.end(), [&](const FieldBox &f) {
-                    return contains(f.field(), x / k, y / k);
-                }))
+            if (qAlpha(row[x]) != 0 && std::any_of(FieldBoxes.begin(), FieldBoxes.end(),
+                                                   [&](const FieldBox &f) { return f.field().contains(x / k, y / k); }))
                 return true;
         }
     }
     return false;
-}
-
-QRectF inkArea(const PixelRect &r)
-{
-    return {r.x0 + 0.3, r.y0 + 0.3, r.x1 - r.x0 + 1 - 0.6, r.y1 - r.y0 + 1 - 0.6};
 }
 
 // Where a name lies: its whole box, as in English, unless it would reach
@@ -215,7 +204,7 @@ QRectF inkArea(const PixelRect &r)
 QPainterPath placeName(const QString &name, const QFont &font, const FieldBox &slot, int k)
 {
     const PixelRect n = slot.name;
-    QPainterPath best = fitName(name, font, inkArea(n));
+    QPainterPath best = fitName(name, font, inkArea(n, 0.3));
     if (!inkInAField(nameLayer(best, k), k))
         return best;
     double bestHeight = 0;
@@ -227,7 +216,7 @@ QPainterPath placeName(const QString &name, const QFont &font, const FieldBox &s
                                       PixelRect{f.x1 + 1, n.y0, n.x1, n.y1}, PixelRect{n.x0, n.y0, f.x0 - 1, n.y1}}) {
             if (part.x1 - part.x0 < 8 || part.y1 - part.y0 < 8)
                 continue;
-            QPainterPath path = fitName(name, font, inkArea(part));
+            QPainterPath path = fitName(name, font, inkArea(part, 0.3));
             if (path.boundingRect().height() > bestHeight && !inkInAField(nameLayer(path, k), k)) {
                 bestHeight = path.boundingRect().height();
                 best = path;
@@ -251,12 +240,12 @@ bool checkInk(const QImage &layer, const FieldBox &slot, int k, const QString &w
             if (alpha == 0)
                 continue;
             for (const FieldBox &other : FieldBoxes) {
-                if (contains(other.field(), x / k, y / k)) {
+                if (other.field().contains(x / k, y / k)) {
                     *error = QStringLiteral("%1: ink in a field at (%2,%3)").arg(what).arg(x).arg(y);
                     return false;
                 }
             }
-            if (!contains(box, x, y)) {
+            if (!box.contains(x, y)) {
                 *error = QStringLiteral("%1: ink outside its box at (%2,%3)").arg(what).arg(x).arg(y);
                 return false;
             }

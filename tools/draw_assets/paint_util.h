@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field_boxes.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
@@ -37,18 +39,11 @@ double smoothstep(double edge0, double edge1, double x);
 double valueNoise(double x, double y, double z, std::uint32_t seed);
 double fbm(double x, double y, double z, int octaves, std::uint32_t seed);
 
-// An inclusive rectangle of picture pixels.
-struct PixelBox {
-    int x0, y0, x1, y1;
-    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-    int width() const { return x1 - x0 + 1; }
-    int height() const { return y1 - y0 + 1; }
-    // The box's area in painter coordinates, shrunk so anti-aliased edges stay inside.
-    QRectF inkArea(double margin) const
-    {
-        return QRectF(x0 + margin, y0 + margin, width() - 2 * margin, height() - 2 * margin);
-    }
-};
+// The box's area in painter coordinates, shrunk so anti-aliased edges stay inside.
+inline QRectF inkArea(const plenora::PixelRect &box, double margin)
+{
+    return QRectF(box.x0 + margin, box.y0 + margin, box.width() - 2 * margin, box.height() - 2 * margin);
+}
 
 // Liberation Serif at a 100 px reference size; false if the font is missing,
 // since a substitute would change every picture.
