@@ -1,6 +1,5 @@
 #include "line_edit_accessible.h"
 
-
 #include <QFontMetrics>
 #include <QLineEdit>
 
