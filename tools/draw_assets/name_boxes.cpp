@@ -37,21 +37,42 @@ constexpr int Height = 400;
 constexpr double MostCondensed = 0.8;
 constexpr double MostWidened = 1.08;
 
+// No name stands taller than the English ones do without a descender: their
+// capitals fill a box 13 pixels high. A name in a taller box (one made for
+// an English descender) keeps to that height, so names without descenders
+// do not tower over the others.
+constexpr double TallestLetter = 13 - 0.6;
+
 // Scripts that Liberation Serif lacks take Debian's Noto faces
 // (fonts-noto-cjk, fonts-noto-core), each in its language's own glyph forms.
 // Arabic takes the sans face: in a box 13 pixels high its letters come out
 // larger and clearer than Naskh's, whose marks and tails take more height.
+// Each face names the letter whose height is its script's capital height.
 struct ScriptFace {
     const char *language;
     const char *family;
     const char *package;
+    const char16_t *tallLetter;
 };
 constexpr std::array<ScriptFace, 4> ScriptFaces{{
-    {"ar", "Noto Sans Arabic", "fonts-noto-core"},
-    {"ja", "Noto Serif CJK JP", "fonts-noto-cjk"},
-    {"ko", "Noto Serif CJK KR", "fonts-noto-cjk"},
-    {"zh_CN", "Noto Serif CJK SC", "fonts-noto-cjk"},
+    {"ar", "Noto Sans Arabic", "fonts-noto-core", u"\u0627"},
+    {"ja", "Noto Serif CJK JP", "fonts-noto-cjk", u"\u56fd"},
+    {"ko", "Noto Serif CJK KR", "fonts-noto-cjk", u"\ud55c"},
+    {"zh_CN", "Noto Serif CJK SC", "fonts-noto-cjk", u"\u56fd"},
 }};
+
+// A language's face and the height of its script's capitals in it.
+struct NameFace {
+    QFont font;
+    double tallLetter = 0;
+};
+
+double inkHeight(const QFont &font, const QString &text)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path.boundingRect().height();
+}
 
 QLatin1StringView latin1(std::string_view text)
 {
@@ -119,23 +140,23 @@ bool readNames(const QString &path, Names *names, QString *error)
 
 // The bold face the language's names are drawn in; false when it is missing
 // or lacks a letter of a name, since a substitute would change the pictures.
-bool nameFont(const QString &language, const Names &names, QFont *font, QString *error)
+bool nameFont(const QString &language, const Names &names, NameFace *face, QString *error)
 {
-    const auto *face = std::find_if(ScriptFaces.begin(), ScriptFaces.end(),
-                                    [&](const ScriptFace &f) { return language == QLatin1String(f.language); });
+    const auto *script = std::find_if(ScriptFaces.begin(), ScriptFaces.end(),
+                                      [&](const ScriptFace &f) { return language == QLatin1String(f.language); });
     QFont f;
-    if (face == ScriptFaces.end()) {
+    if (script == ScriptFaces.end()) {
         if (!serifFont(true, false, &f, error))
             return false;
     } else {
-        f = QFont(QString::fromLatin1(face->family));
+        f = QFont(QString::fromLatin1(script->family));
         f.setPixelSize(100);
         f.setBold(true);
         f.setKerning(true);
         const QFontInfo info(f);
-        if (info.family() != QLatin1String(face->family) || !info.bold()) {
+        if (info.family() != QLatin1String(script->family) || !info.bold()) {
             *error = QStringLiteral("font %1 bold not found (got %2); install %3")
-                         .arg(QLatin1String(face->family), info.family(), QLatin1String(face->package));
+                         .arg(QLatin1String(script->family), info.family(), QLatin1String(script->package));
             return false;
         }
     }
@@ -152,19 +173,22 @@ bool nameFont(const QString &language, const Names &names, QFont *font, QString 
             }
         }
     }
-    *font = f;
+    face->font = f;
+    face->tallLetter =
+        inkHeight(f, script == ScriptFaces.end() ? QStringLiteral("H") : QString::fromUtf16(script->tallLetter));
     return true;
 }
 
-// The name's outline centred in its box, as high as the box allows.
-QPainterPath fitName(const QString &name, const QFont &font, const QRectF &area)
+// The name's outline centred in its box, as high as the box and the
+// English names allow.
+QPainterPath fitName(const QString &name, const NameFace &face, const QRectF &area)
 {
     QPainterPath path;
-    path.addText(0, 0, font, name);
+    path.addText(0, 0, face.font, name);
     const QRectF ink = path.boundingRect();
     const double sx = area.width() / ink.width();
     const double sy = area.height() / ink.height();
-    const double s = std::min(sy, sx / MostCondensed);
+    const double s = std::min({sy, sx / MostCondensed, TallestLetter / face.tallLetter});
     const double stretch = std::min(sx / s, MostWidened);
     QTransform t;
     t.translate(area.center().x(), area.center().y());
@@ -201,10 +225,10 @@ bool inkInAField(const QImage &layer, int k)
 // Where a name lies: its whole box, as in English, unless it would reach
 // under a field that lies over part of the box; then the part of the box
 // beside that field where the name is drawn largest.
-QPainterPath placeName(const QString &name, const QFont &font, const FieldBox &slot, int k)
+QPainterPath placeName(const QString &name, const NameFace &face, const FieldBox &slot, int k)
 {
     const PixelRect n = slot.name;
-    QPainterPath best = fitName(name, font, inkArea(n, 0.3));
+    QPainterPath best = fitName(name, face, inkArea(n, 0.3));
     if (!inkInAField(nameLayer(best, k), k))
         return best;
     double bestHeight = 0;
@@ -216,7 +240,7 @@ QPainterPath placeName(const QString &name, const QFont &font, const FieldBox &s
                                       PixelRect{f.x1 + 1, n.y0, n.x1, n.y1}, PixelRect{n.x0, n.y0, f.x0 - 1, n.y1}}) {
             if (part.x1 - part.x0 < 8 || part.y1 - part.y0 < 8)
                 continue;
-            QPainterPath path = fitName(name, font, inkArea(part, 0.3));
+            QPainterPath path = fitName(name, face, inkArea(part, 0.3));
             if (path.boundingRect().height() > bestHeight && !inkInAField(nameLayer(path, k), k)) {
                 bestHeight = path.boundingRect().height();
                 best = path;
@@ -228,7 +252,8 @@ QPainterPath placeName(const QString &name, const QFont &font, const FieldBox &s
 
 // All of a name's ink lies in its own box (the strip keeps nothing else),
 // none in a field, and the name fills its box: it spans three quarters of
-// the box's width or of its height at least.
+// the box's width at least, or of its height as far as the tallest letter
+// allows.
 bool checkInk(const QImage &layer, const FieldBox &slot, int k, const QString &what, QString *error)
 {
     const PixelRect box = plenora::nameBoxAt(slot, k);
@@ -254,7 +279,8 @@ bool checkInk(const QImage &layer, const FieldBox &slot, int k, const QString &w
         }
     }
     const int boxWidth = box.x1 - box.x0 + 1, boxHeight = box.y1 - box.y0 + 1;
-    if (solid.width() * 4 < boxWidth * 3 && solid.height() * 4 < boxHeight * 3) {
+    const double tallest = std::min<double>(boxHeight, TallestLetter * k);
+    if (solid.width() * 4 < boxWidth * 3 && solid.height() < tallest * 0.75) {
         *error = QStringLiteral("%1: the name is %2 x %3 pixels in a box of %4 x %5")
                      .arg(what)
                      .arg(solid.width())
@@ -320,7 +346,7 @@ bool checkLaid(const QImage &scene, const QImage &ink, int k, const QString &lan
 }
 
 // The language's names as one grey strip of their boxes at scale k.
-bool drawInk(const Names &names, const QFont &font, int k, const QString &language, QImage *out, QString *error)
+bool drawInk(const Names &names, const NameFace &face, int k, const QString &language, QImage *out, QString *error)
 {
     const auto boxAt = [k](const FieldBox &b) { return plenora::nameBoxAt(b, k); };
     const plenora::StripSize size = plenora::stripSize(boxAt);
@@ -328,7 +354,7 @@ bool drawInk(const Names &names, const QFont &font, int k, const QString &langua
     strip.fill(0);
     for (std::size_t i = 0; i < FieldBoxes.size(); ++i) {
         const FieldBox &slot = FieldBoxes.at(i);
-        const QImage layer = nameLayer(placeName(names.at(i), font, slot, k), k);
+        const QImage layer = nameLayer(placeName(names.at(i), face, slot, k), k);
         const QString what = QStringLiteral("%1 %2 at %3x").arg(language, names.at(i)).arg(k);
         if (!checkInk(layer, slot, k, what, error))
             return false;
@@ -415,10 +441,10 @@ bool writeNameBoxes(const QString &outDir, const QString &translations, QString 
         for (const QString &source : sources) {
             const QString language = source.mid(8, source.size() - 11);
             Names names;
-            QFont font;
+            NameFace face;
             QImage ink;
             if (!readNames(QDir(translations).filePath(source), &names, error) ||
-                !nameFont(language, names, &font, error) || !drawInk(names, font, k, language, &ink, error) ||
+                !nameFont(language, names, &face, error) || !drawInk(names, face, k, language, &ink, error) ||
                 !checkLaid(scene, ink, k, language, error) ||
                 !writeChecked(ink, scaledPng(dir, language, k), error,
                               QStringList(names.begin(), names.end()).join(u';')))
