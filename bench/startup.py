@@ -9,6 +9,13 @@
 - wall time from launch to the window mapped (seen by the X server) and to the
   first finished paint (reported by the bench build), median of several runs.
 
+Then Plenora's instructions in other languages beside English: a start in
+another language (its texts, Qt's own translation, its faces and the body
+names laid over the picture) may cost at most 10 % more.
+
+Every run is pinned to a language: English in the C locale unless a row
+says otherwise, so the user's own settings do not sway the figures.
+
 usage: startup.py PLENORA TEXT_WINDOW [RUNS]
 """
 import os
@@ -24,7 +31,19 @@ from Xlib import X, display as xdisplay
 
 INSTRUCTION_GOAL = 1.15
 MEMORY_GOAL = 1.05
+LANGUAGE_GOAL = 1.10
 SETTLE_S = 0.3
+
+# One language of each script family, as a desktop sets it.
+LANGUAGES = (("German", "de_DE.UTF-8"), ("Russian", "ru_RU.UTF-8"), ("Japanese", "ja_JP.UTF-8"),
+             ("Arabic", "ar_EG.UTF-8"))
+LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+
+def environment(disp_name, locale="C.UTF-8", **extra):
+    env = {k: v for k, v in os.environ.items() if k not in LANGUAGE_VARIABLES}
+    env.update(DISPLAY=disp_name, QT_QPA_PLATFORM="xcb", LANG=locale, **extra)
+    return env
 
 
 def start_xvfb():
@@ -57,7 +76,7 @@ def one_run(program, disp_name, disp, workdir):
     disp.sync()
     while disp.pending_events():
         disp.next_event()
-    env = dict(os.environ, DISPLAY=disp_name, QT_QPA_PLATFORM="xcb")
+    env = environment(disp_name)
     env.pop("PLENORA_BENCH_EXIT_AT_FIRST_PAINT", None)
     launched = time.monotonic_ns()
     proc = subprocess.Popen([program], cwd=workdir, env=env, stdout=subprocess.PIPE,
@@ -84,12 +103,18 @@ def one_run(program, disp_name, disp, workdir):
     return (mapped - launched) / 1e6, (painted - launched) / 1e6, memory
 
 
-def instructions(program, disp_name, workdir):
+def instructions(program, disp_name, workdir, locale="C.UTF-8"):
     """Instructions from exec to the first finished paint, under callgrind."""
     out = os.path.join(workdir, "callgrind.out")
-    env = dict(os.environ, DISPLAY=disp_name, QT_QPA_PLATFORM="xcb", PLENORA_BENCH_EXIT_AT_FIRST_PAINT="1")
-    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program], cwd=workdir,
-                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=False)
+    env = environment(disp_name, locale, PLENORA_BENCH_EXIT_AT_FIRST_PAINT="1")
+    run = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program], cwd=workdir,
+                         env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=300,
+                         check=False)
+    # A start that gave up before its first paint (a display probe that ran
+    # out of time on a busy machine) counts a fraction of the work: no figure.
+    if not any(line.startswith("first-paint ") for line in run.stdout.splitlines()):
+        last = [line for line in run.stderr.splitlines() if not line.startswith("==")][-1:]
+        raise SystemExit(f"{program} ({locale}) did not reach its first paint under callgrind: {last}")
     with open(out) as counts:
         for line in counts:
             if line.startswith(("summary:", "totals:")):
@@ -97,14 +122,17 @@ def instructions(program, disp_name, workdir):
     raise SystemExit(f"{program}: callgrind wrote no total")
 
 
-def measure(program, disp_name, disp, runs):
+def measure(program, disp_name, disp, runs, languages=()):
     work = tempfile.mkdtemp(prefix="plenora-start-")
     try:
         copy = os.path.join(work, os.path.basename(program))
         shutil.copy2(program, copy)
         one_run(copy, disp_name, disp, work)  # warm the file cache
         results = [one_run(copy, disp_name, disp, work) for _ in range(runs)]
-        counted = instructions(copy, disp_name, work) if shutil.which("valgrind") else None
+        counting = shutil.which("valgrind") is not None
+        counted = instructions(copy, disp_name, work) if counting else None
+        by_language = [(name, instructions(copy, disp_name, work, locale)) for name, locale in languages
+                       if counting]
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return {
@@ -112,6 +140,7 @@ def measure(program, disp_name, disp, runs):
         "painted": statistics.median(r[1] for r in results),
         "memory": statistics.median(r[2] for r in results),
         "instructions": counted,
+        "languages": by_language,
     }
 
 
@@ -120,7 +149,7 @@ def main():
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 7
     xvfb, name, disp = start_xvfb()
     try:
-        p = measure(plenora, name, disp, runs)
+        p = measure(plenora, name, disp, runs, LANGUAGES)
         t = measure(text_window, name, disp, runs)
     finally:
         disp.close()
@@ -143,6 +172,12 @@ def main():
           f"       (wall time: noisy on a shared machine)")
     if not p["instructions"]:
         print("  (instructions need valgrind: scripts/install-deps.sh bench)")
+        return
+    print()
+    print(f"start-up in another language      instructions    beside English (goal <= {LANGUAGE_GOAL})")
+    print(f"  {'English (C.UTF-8)':<30} {p['instructions'] / 1e6:9.1f} M")
+    for (label, locale), (_, counted) in zip(LANGUAGES, p["languages"]):
+        print(f"  {label + ' (' + locale + ')':<30} {counted / 1e6:9.1f} M   {counted / p['instructions']:9.3f}")
 
 
 if __name__ == "__main__":
