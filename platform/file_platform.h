@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace plenora::fileplatform {
 
@@ -22,7 +25,34 @@ namespace plenora::fileplatform {
 // the system as it is: its bytes on POSIX, never re-encoded; its UTF-16 on
 // Windows (the …W calls), never through the ANSI code page.
 
-// The new content for the current one; nullopt when there is no file yet.
+// One edit of a text: its bytes [from, to) replaced by text.
+struct Edit {
+    std::uint64_t from = 0;
+    std::uint64_t to = 0;
+    std::string text;
+};
+
+// The text with the edits made, which come in order, none overlapping
+// another or reaching past the text's end.
+std::string edited(std::string_view text, std::span<const Edit> edits);
+
+// A save's change, told the current text a piece at a time, so a large file
+// is read once and never held whole, and the bytes it keeps are copied from
+// the file to the new one.
+class PieceChange {
+public:
+    virtual ~PieceChange() = default;
+    // The next bytes of the current text, in order from its start: at least
+    // once where there is a file (an empty file gives one empty piece),
+    // never where there is none yet.
+    virtual void read(std::string_view piece) = 0;
+    // After the last piece: the new text, as edits of the current one (of
+    // the empty text where there was no file), as for edited().
+    virtual std::vector<Edit> edits() = 0;
+};
+
+// The new content for the current one, both whole; nullopt when there is no
+// file yet.
 using Change = std::function<std::string(const std::optional<std::string> &current)>;
 
 enum class Replaced {
@@ -48,7 +78,8 @@ struct ReplaceResult {
 // milliseconds; a longer hold is a stuck process, reported as busy.
 inline constexpr std::chrono::milliseconds DefaultLockWait{300};
 
-// Reads the file, applies change and stores the result as one change:
+// Reads the file, applies change and stores the result as one change (the
+// bytes the edits keep are copied from the old file to the new one):
 // afterwards the file reads (through readContent) as its old content or the
 // complete new one, whatever fails or when the process is killed, at every
 // step (save_steps.h).
@@ -85,6 +116,8 @@ inline constexpr std::chrono::milliseconds DefaultLockWait{300};
 // - The result says failure only when the file does not hold the new content:
 //   a failure after the new content is in place (flushing the folder) is not
 //   one.
+ReplaceResult replaceContent(const std::filesystem::path &path, PieceChange &change,
+                             std::chrono::milliseconds lockWait = DefaultLockWait);
 ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change,
                              std::chrono::milliseconds lockWait = DefaultLockWait);
 
@@ -103,6 +136,14 @@ struct Stamp {
 // regular file there or it cannot be looked at. One system call where the
 // path fits in one.
 std::optional<Stamp> stampOf(const std::filesystem::path &path);
+
+// Reads the file's text (as readContent) a piece at a time, handing each to
+// take in order (an empty file gives one empty piece), holding no more than
+// one piece. The stamp taken before
+// reading; nullopt, whatever take was given, when there is no readable
+// regular file or it fails part-way.
+std::optional<Stamp> readPieces(const std::filesystem::path &path,
+                                const std::function<void(std::string_view piece)> &take);
 
 struct Content {
     // The file's text, with the record of an interrupted rewrite in place

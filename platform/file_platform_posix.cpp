@@ -281,10 +281,65 @@ private:
 // ---------------------------------------------------------------------------
 // Replacing
 
+// The new text: the current one's kept bytes, from the settings file or from
+// memory where the text is held, and the edits' text between them.
+struct NewText {
+    const std::vector<Edit> &edits;
+    const TextRead &current;
+    int file; // the settings file
+    std::string &buffer;
+};
+
+// Refuses edits out of order or past the text's end, which no change gives.
+void checkEdits(const std::vector<Edit> &edits, std::uint64_t size, const std::string &name)
+{
+    std::uint64_t at = 0;
+    for (const Edit &edit : edits) {
+        if (edit.from < at || edit.to < edit.from || edit.to > size)
+            fail("write", name, EINVAL);
+        at = edit.to;
+    }
+}
+
+void writeNewText(int fd, const NewText &next, const std::string &tempName, const std::string &shown)
+{
+    std::uint64_t at = 0, kept = 0;
+    const auto write = [&](std::string_view bytes) {
+        if (!writeAll(fd, bytes, static_cast<off_t>(at)))
+            failErrno("write", tempName);
+        at += bytes.size();
+    };
+    const auto keep = [&](std::uint64_t upTo) {
+        if (next.current.held()) {
+            write(next.current.text().substr(kept, upTo - kept));
+            kept = upTo;
+        }
+        while (kept < upTo) {
+            const ssize_t n = retryOnInterrupt([&] {
+                return pread(next.file, next.buffer.data(), std::min<std::uint64_t>(next.buffer.size(), upTo - kept),
+                             static_cast<off_t>(kept));
+            });
+            // A file cut short meanwhile by a program that does not lock it.
+            if (n == 0)
+                errno = EIO;
+            if (n <= 0)
+                failErrno("read", shown);
+            write(std::string_view(next.buffer.data(), static_cast<std::size_t>(n)));
+            kept += static_cast<std::uint64_t>(n);
+        }
+    };
+    for (const Edit &edit : next.edits) {
+        keep(edit.from);
+        write(edit.text);
+        kept = edit.to;
+    }
+    keep(next.current.size);
+}
+
 // The save by rename. false when the folder takes no new file, or the new file
 // cannot be given the old one's owner, or may not replace it (a folder with
 // the sticky bit, another user's file): the caller then writes in place.
-bool replaceByRename(const Place &place, const std::string &next, const struct stat &old, bool fresh)
+bool replaceByRename(const Place &place, const NewText &next, const struct stat &old, bool fresh)
 {
     const int folder = place.folder.get();
     removeDeadTemporaryFiles(folder, place.name);
@@ -310,8 +365,9 @@ bool replaceByRename(const Place &place, const std::string &next, const struct s
     // A file this save made has the mode the umask gave it.
     if (fchmod(temp.fd().get(), old.st_mode & 07777) != 0)
         failErrno("fchmod", temp.name());
-    if (refused(SaveStep::WriteNewFile) || !writeAll(temp.fd().get(), next, 0))
+    if (refused(SaveStep::WriteNewFile))
         failErrno("write", temp.name());
+    writeNewText(temp.fd().get(), next, temp.name(), place.shown);
     if (refused(SaveStep::FlushNewFile) || fsyncFd(temp.fd().get()) != 0)
         failErrno("fsync", temp.name());
     if (refused(SaveStep::MoveIntoPlace) || renameat(folder, temp.name().c_str(), folder, place.name.c_str()) != 0) {
@@ -387,7 +443,7 @@ void rewriteInPlace(int fd, const std::string &name, std::string_view bytes, std
         fsyncFd(fd);
 }
 
-Replaced replace(const fs::path &path, const Change &change, std::chrono::milliseconds lockWait)
+Replaced replace(const fs::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
 {
     const Clock::time_point deadline = Clock::now() + lockWait;
     ignoreFileSizeSignal();
@@ -409,21 +465,30 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
         }
     } removeUnlessSaved{place, locked};
 
-    std::optional<std::string> current;
-    std::string bytes;
-    if (!locked.made) {
-        if (!readAll(locked.fd.get(), bytes, static_cast<std::size_t>(locked.st.st_size)))
-            failErrno("read", place.shown);
-        current = savejournal::resolve(bytes);
-    }
-    const std::string next = change(current);
+    // One buffer for reading the file and for copying what it keeps.
+    std::string buffer(PieceSize, '\0');
+    TextRead current;
+    if (!locked.made && !readText(
+                            locked.fd.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))
+        failErrno("read", place.shown);
+    const std::vector<Edit> edits = change.edits();
+    checkEdits(edits, current.size, place.shown);
 
-    if (replaceByRename(place, next, locked.st, locked.made)) {
+    if (replaceByRename(place, NewText{edits, current, locked.fd.get(), buffer}, locked.st, locked.made)) {
         removeUnlessSaved.saved = true;
         reachStep(SaveStep::Finish);
         return Replaced::ByRename;
     }
-    rewriteInPlace(locked.fd.get(), place.shown, bytes, current.value_or(std::string()), next);
+    // In place the old and new texts are needed whole (save_journal.h).
+    if (!current.held()) {
+        std::string bytes;
+        if (!locked.made && !readAll(locked.fd.get(), bytes, static_cast<std::size_t>(current.size)))
+            failErrno("read", place.shown);
+        if (bytes.size() != current.size)
+            fail("read", place.shown, EIO);
+        current.bytes = std::move(bytes);
+    }
+    rewriteInPlace(locked.fd.get(), place.shown, *current.bytes, current.text(), edited(current.text(), edits));
     removeUnlessSaved.saved = true;
     reachStep(SaveStep::Finish);
     return Replaced::InPlace;
@@ -431,8 +496,7 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
 
 } // namespace
 
-ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change,
-                             std::chrono::milliseconds lockWait)
+ReplaceResult replaceContent(const std::filesystem::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
 {
     try {
         return ReplaceResult{replace(path, change, lockWait), {}, false};

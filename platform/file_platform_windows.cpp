@@ -335,12 +335,64 @@ void keepAttributes(HANDLE old, HANDLE next)
     SetFileInformationByHandle(next, FileBasicInfo, &keep, sizeof keep);
 }
 
+// The new text: the current one's kept bytes, from the settings file or from
+// memory where the text is held, and the edits' text between them.
+struct NewText {
+    const std::vector<Edit> &edits;
+    const TextRead &current;
+    std::string &buffer;
+};
+
+// Refuses edits out of order or past the text's end, which no change gives.
+void checkEdits(const std::vector<Edit> &edits, std::uint64_t size, const fs::path &name)
+{
+    std::uint64_t at = 0;
+    for (const Edit &edit : edits) {
+        if (edit.from < at || edit.to < edit.from || edit.to > size)
+            fail("write", name, ERROR_INVALID_PARAMETER);
+        at = edit.to;
+    }
+}
+
+void writeNewText(HANDLE file, HANDLE old, const NewText &next, const fs::path &tempName, const fs::path &target)
+{
+    std::uint64_t at = 0, kept = 0;
+    const auto write = [&](std::string_view bytes) {
+        if (!writeAt(file, bytes, at))
+            failLastError("write", tempName);
+        at += bytes.size();
+    };
+    const auto keep = [&](std::uint64_t upTo) {
+        if (next.current.held()) {
+            write(next.current.text().substr(kept, upTo - kept));
+            kept = upTo;
+        }
+        while (kept < upTo) {
+            DWORD n = 0;
+            const auto want = static_cast<DWORD>(std::min<std::uint64_t>(next.buffer.size(), upTo - kept));
+            if (!readAt(old, next.buffer.data(), want, kept, n))
+                failLastError("read", target);
+            // A file cut short meanwhile by a program that does not lock it.
+            if (n == 0)
+                fail("read", target, ERROR_HANDLE_EOF);
+            write(std::string_view(next.buffer.data(), n));
+            kept += n;
+        }
+    };
+    for (const Edit &edit : next.edits) {
+        keep(edit.from);
+        write(edit.text);
+        kept = edit.to;
+    }
+    keep(next.current.size);
+}
+
 // The save by a new file: the one change is the move of the flushed new
 // file over the old one, a single rename written through to the disk
 // before it returns, so the path names the old file or the new one at every
 // moment. false when the folder takes no new file: the caller then writes in
 // place.
-bool replaceByMove(LockedFile &locked, const fs::path &target, const std::string &next, bool oldExists)
+bool replaceByMove(LockedFile &locked, const fs::path &target, const NewText &next, bool oldExists)
 {
     TempFile temp = TempFile::create(target);
     if (!temp) {
@@ -349,8 +401,9 @@ bool replaceByMove(LockedFile &locked, const fs::path &target, const std::string
             return false;
         fail("create a new file beside", target, error);
     }
-    if (refused(SaveStep::WriteNewFile) || !writeAt(temp.file(), next, 0))
+    if (refused(SaveStep::WriteNewFile))
         failLastError("write", temp.name());
+    writeNewText(temp.file(), locked.file.get(), next, temp.name(), target);
     if (refused(SaveStep::FlushNewFile) || !FlushFileBuffers(temp.file()))
         failLastError("flush", temp.name());
     if (oldExists)
@@ -423,7 +476,7 @@ void removeIfStillEmpty(const fs::path &target, const FileId &id)
     SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose);
 }
 
-Replaced replace(const fs::path &path, const Change &change, std::chrono::milliseconds lockWait)
+Replaced replace(const fs::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
 {
     const Clock::time_point deadline = Clock::now() + lockWait;
     // The missing folders of the path first, as the first save of a
@@ -447,21 +500,30 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
         }
     } removeUnlessSaved{target, locked};
 
-    std::optional<std::string> current;
-    std::string bytes;
-    if (!locked.made) {
-        if (!readAll(locked.file.get(), bytes))
-            failLastError("read", target);
-        current = savejournal::resolve(bytes);
-    }
-    const std::string next = change(current);
+    // One buffer for reading the file and for copying what it keeps.
+    std::string buffer(PieceSize, '\0');
+    TextRead current;
+    if (!locked.made && !readText(
+                            locked.file.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))
+        failLastError("read", target);
+    const std::vector<Edit> edits = change.edits();
+    checkEdits(edits, current.size, target);
 
-    if (replaceByMove(locked, target, next, !locked.made)) {
+    if (replaceByMove(locked, target, NewText{edits, current, buffer}, !locked.made)) {
         removeUnlessSaved.saved = true;
         reachStep(SaveStep::Finish);
         return Replaced::ByRename;
     }
-    rewriteInPlace(locked.file.get(), target, bytes, current.value_or(std::string()), next);
+    // In place the old and new texts are needed whole (save_journal.h).
+    if (!current.held()) {
+        std::string bytes;
+        if (!locked.made && !readAll(locked.file.get(), bytes))
+            failLastError("read", target);
+        if (bytes.size() != current.size)
+            fail("read", target, ERROR_HANDLE_EOF);
+        current.bytes = std::move(bytes);
+    }
+    rewriteInPlace(locked.file.get(), target, *current.bytes, current.text(), edited(current.text(), edits));
     removeUnlessSaved.saved = true;
     reachStep(SaveStep::Finish);
     return Replaced::InPlace;
@@ -469,8 +531,7 @@ Replaced replace(const fs::path &path, const Change &change, std::chrono::millis
 
 } // namespace
 
-ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change,
-                             std::chrono::milliseconds lockWait)
+ReplaceResult replaceContent(const std::filesystem::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
 {
     try {
         return ReplaceResult{replace(path, change, lockWait), {}, false};

@@ -146,27 +146,79 @@ bool writeAll(int fd, std::string_view data, off_t offset)
     return true;
 }
 
-// The whole file; false (errno set) on a read error.
+namespace {
+
+// Reads up to size bytes at offset; the count, or -1 (errno set).
+ssize_t readAt(int fd, char *out, std::size_t size, std::uint64_t offset)
+{
+    return retryOnInterrupt([&] { return pread(fd, out, size, static_cast<off_t>(offset)); });
+}
+
+} // namespace
+
+// The whole file from its start; false (errno set) on a read error.
 bool readAll(int fd, std::string &content, std::size_t sizeHint)
 {
-    content.clear();
-    content.reserve(sizeHint + 1);
-    std::size_t chunk = std::max<std::size_t>(sizeHint + 1, 8192);
+    content.assign(sizeHint, '\0');
+    std::size_t got = 0;
     for (;;) {
-        const std::size_t had = content.size();
-        content.resize(had + chunk);
-        const ssize_t n = read(fd, content.data() + had, chunk);
-        if (n < 0) {
-            content.resize(had);
-            if (errno == EINTR)
-                continue;
-            return false;
+        if (got == content.size()) {
+            // As long as its size said; it may have grown since.
+            char more[8192];
+            const ssize_t n = readAt(fd, more, sizeof more, got);
+            if (n <= 0)
+                return n == 0;
+            content.append(more, static_cast<std::size_t>(n));
+            got += static_cast<std::size_t>(n);
+            continue;
         }
-        content.resize(had + static_cast<std::size_t>(n));
-        if (n == 0)
+        const ssize_t n = readAt(fd, content.data() + got, content.size() - got, got);
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            content.resize(got);
             return true;
-        chunk = std::max<std::size_t>(chunk, 65536);
+        }
+        got += static_cast<std::size_t>(n);
     }
+}
+
+bool readText(int fd, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return false;
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    const std::size_t tail = static_cast<std::size_t>(std::min<std::uint64_t>(size, savejournal::TailToLook));
+    buffer.resize(std::max(buffer.size(), tail));
+    const ssize_t looked = readAt(fd, buffer.data(), tail, size - tail);
+    if (looked < 0)
+        return false;
+    if (savejournal::mayEndWithRecord(std::string_view(buffer.data(), static_cast<std::size_t>(looked)),
+                                      static_cast<std::uint64_t>(looked) == size)) {
+        std::string bytes;
+        if (!readAll(fd, bytes, static_cast<std::size_t>(size)))
+            return false;
+        read.recorded = savejournal::recorded(bytes);
+        read.bytes = std::move(bytes);
+        read.size = read.text().size();
+        take(read.text());
+        return true;
+    }
+    std::uint64_t at = 0;
+    for (;;) {
+        const ssize_t n = readAt(fd, buffer.data(), buffer.size(), at);
+        if (n < 0)
+            return false;
+        if (n == 0 && at > 0)
+            break;
+        take(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        at += static_cast<std::uint64_t>(n);
+        if (n == 0)
+            break;
+    }
+    read.size = at;
+    return true;
 }
 
 int fsyncFd(int fd)
@@ -218,18 +270,27 @@ std::optional<Stamp> stampOf(const std::filesystem::path &path)
     return stampFrom(st);
 }
 
-Content readContent(const std::filesystem::path &path)
+std::optional<Stamp> readPieces(const std::filesystem::path &path,
+                                const std::function<void(std::string_view piece)> &take)
 {
-    Content content;
     const Fd fd = openForReading(path);
     struct stat st {};
     if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return content;
-    std::string bytes;
-    if (!readAll(fd.get(), bytes, static_cast<std::size_t>(st.st_size)))
-        return content;
-    content.stamp = stampFrom(st);
-    content.text = savejournal::resolve(std::move(bytes));
+        return std::nullopt;
+    std::string buffer(PieceSize, '\0');
+    TextRead read;
+    if (!readText(fd.get(), buffer, take, read))
+        return std::nullopt;
+    return stampFrom(st);
+}
+
+Content readContent(const std::filesystem::path &path)
+{
+    Content content;
+    std::string text;
+    content.stamp = readPieces(path, [&](std::string_view piece) { text.append(piece); });
+    if (content.stamp)
+        content.text = std::move(text);
     return content;
 }
 

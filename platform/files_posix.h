@@ -6,6 +6,9 @@
 #include "file_platform.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -109,8 +112,27 @@ inline bool sameFile(const struct stat &a, const struct stat &b)
 
 bool writeAll(int fd, std::string_view data, off_t offset);
 
-// The whole file; false (errno set) on a read error.
+// The whole file from its start; false (errno set) on a read error.
 bool readAll(int fd, std::string &content, std::size_t sizeHint);
+
+// The bytes a read or a copy takes at a time: enough that the calls cost
+// little beside the bytes, few enough to stay in the processor's cache.
+inline constexpr std::size_t PieceSize = std::size_t{1} << 20;
+
+// How a file's text was read: a piece at a time, where the file cannot end
+// with the record of an interrupted rewrite; else whole, the record resolved
+// (save_journal.h).
+struct TextRead {
+    std::uint64_t size = 0;              // the text's length
+    std::optional<std::string> bytes;    // the file's bytes, where read whole
+    std::optional<std::string> recorded; // the text its record holds
+    bool held() const { return bytes.has_value(); }
+    std::string_view text() const { return recorded ? *recorded : *bytes; }
+};
+
+// Reads the open file's text from its start, handing it to take in pieces
+// (at least one) read into buffer; false (errno set) on a read error.
+bool readText(int fd, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read);
 
 int fsyncFd(int fd);
 

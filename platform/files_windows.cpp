@@ -101,26 +101,67 @@ bool setLength(HANDLE file, std::uint64_t size)
     return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
 }
 
-// The whole file; false (last error set) on a read error.
+bool readAt(HANDLE file, char *out, DWORD size, std::uint64_t offset, DWORD &got)
+{
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    got = 0;
+    return ReadFile(file, out, size, &got, &at) || GetLastError() == ERROR_HANDLE_EOF;
+}
+
+// The whole file from its start; false (last error set) on a read error.
 bool readAll(HANDLE file, std::string &content)
 {
-    content.clear();
-    char chunk[65536];
-    for (std::uint64_t offset = 0;;) {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(offset);
-        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    content.assign(static_cast<std::size_t>(sizeOf(file)), '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == content.size())
+            content.resize(have + 65536); // it may have grown since its size was taken
         DWORD n = 0;
-        if (!ReadFile(file, chunk, sizeof chunk, &n, &at)) {
-            if (GetLastError() == ERROR_HANDLE_EOF)
-                return true;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(content.size() - have, 1U << 30));
+        if (!readAt(file, content.data() + have, want, have, n))
             return false;
-        }
-        if (n == 0)
+        have += n;
+        if (n == 0) {
+            content.resize(have);
             return true;
-        content.append(chunk, n);
-        offset += n;
+        }
     }
+}
+
+bool readText(HANDLE file, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read)
+{
+    const std::uint64_t size = sizeOf(file);
+    const auto tail = static_cast<DWORD>(std::min<std::uint64_t>(size, savejournal::TailToLook));
+    buffer.resize(std::max<std::size_t>(buffer.size(), tail));
+    DWORD looked = 0;
+    if (!readAt(file, buffer.data(), tail, size - tail, looked))
+        return false;
+    if (savejournal::mayEndWithRecord(std::string_view(buffer.data(), looked), looked == size)) {
+        std::string bytes;
+        if (!readAll(file, bytes))
+            return false;
+        read.recorded = savejournal::recorded(bytes);
+        read.bytes = std::move(bytes);
+        read.size = read.text().size();
+        take(read.text());
+        return true;
+    }
+    std::uint64_t at = 0;
+    for (;;) {
+        DWORD n = 0;
+        if (!readAt(file, buffer.data(), static_cast<DWORD>(buffer.size()), at, n))
+            return false;
+        if (n == 0 && at > 0)
+            break;
+        take(std::string_view(buffer.data(), n));
+        at += n;
+        if (n == 0)
+            break;
+    }
+    read.size = at;
+    return true;
 }
 
 namespace {
@@ -164,18 +205,29 @@ std::optional<Stamp> stampOf(const std::filesystem::path &path)
     return stampByPath(path);
 }
 
-Content readContent(const std::filesystem::path &path)
+std::optional<Stamp> readPieces(const std::filesystem::path &path,
+                                const std::function<void(std::string_view piece)> &take)
 {
-    Content content;
     const fs::path system = systemForm(userForm(path));
     const std::optional<Stamp> stamp = stampByPath(path);
     const Handle file(
         CreateFileW(system.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    std::string bytes;
-    if (!stamp || !file || !readAll(file.get(), bytes))
-        return content;
-    content.text = savejournal::resolve(std::move(bytes));
-    content.stamp = stamp;
+    if (!stamp || !file)
+        return std::nullopt;
+    std::string buffer(PieceSize, '\0');
+    TextRead read;
+    if (!readText(file.get(), buffer, take, read))
+        return std::nullopt;
+    return stamp;
+}
+
+Content readContent(const std::filesystem::path &path)
+{
+    Content content;
+    std::string text;
+    content.stamp = readPieces(path, [&](std::string_view piece) { text.append(piece); });
+    if (content.stamp)
+        content.text = std::move(text);
     return content;
 }
 

@@ -7,6 +7,7 @@
 #include "file_platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,7 +100,30 @@ bool writeAt(HANDLE file, std::string_view data, std::uint64_t offset);
 
 bool setLength(HANDLE file, std::uint64_t size);
 
-// The whole file; false (last error set) on a read error.
+// Reads up to size bytes at offset into out; false (last error set) on a
+// read error. Past the end it reads nothing.
+bool readAt(HANDLE file, char *out, DWORD size, std::uint64_t offset, DWORD &got);
+
+// The whole file from its start; false (last error set) on a read error.
 bool readAll(HANDLE file, std::string &content);
+
+// The bytes a read or a copy takes at a time: enough that the calls cost
+// little beside the bytes, few enough to stay in the processor's cache.
+inline constexpr std::size_t PieceSize = std::size_t{1} << 20;
+
+// How a file's text was read: a piece at a time, where the file cannot end
+// with the record of an interrupted rewrite; else whole, the record resolved
+// (save_journal.h).
+struct TextRead {
+    std::uint64_t size = 0;              // the text's length
+    std::optional<std::string> bytes;    // the file's bytes, where read whole
+    std::optional<std::string> recorded; // the text its record holds
+    bool held() const { return bytes.has_value(); }
+    std::string_view text() const { return recorded ? *recorded : *bytes; }
+};
+
+// Reads the open file's text from its start, handing it to take in pieces
+// (at least one) read into buffer; false (last error set) on a read error.
+bool readText(HANDLE file, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read);
 
 } // namespace plenora::fileplatform::windows

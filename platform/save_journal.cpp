@@ -91,6 +91,17 @@ Plan plan(std::string_view oldText, std::string_view newText)
     return p;
 }
 
+bool mayEndWithRecord(std::string_view tail, bool whole)
+{
+    if (tail.empty() || tail.back() != '\n')
+        return false;
+    const std::size_t before = tail.size() < 2 ? std::string_view::npos : tail.rfind('\n', tail.size() - 2);
+    // A last line that starts before the tail may be a record's end line.
+    if (before == std::string_view::npos && !whole)
+        return true;
+    return tail.substr(before + 1).starts_with(End); // npos + 1 == 0
+}
+
 std::optional<std::string> recorded(std::string_view bytes)
 {
     if (bytes.size() < Begin.size() + End.size() || bytes.back() != '\n')

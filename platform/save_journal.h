@@ -38,6 +38,15 @@ Plan plan(std::string_view oldText, std::string_view newText);
 // complete record, else nullopt (the bytes are the text).
 std::optional<std::string> recorded(std::string_view bytes);
 
+// How many of a file's last bytes a reader looks at first to tell whether
+// it may end with a record.
+inline constexpr std::size_t TailToLook = 4096;
+
+// Whether bytes whose last TailToLook (or fewer, when whole) are tail may end
+// with a complete record: where not, the bytes are the text, and the file can
+// be read a piece at a time.
+bool mayEndWithRecord(std::string_view tail, bool whole);
+
 // The bytes as a reader takes them.
 inline std::string resolve(std::string bytes)
 {

@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "platform/file_platform.h"
+#include "section_scan.h"
 #include "settings_file.h"
 #include "temp_folder.h"
 
@@ -278,6 +279,46 @@ TEST_P(IniWriteRun, OneScanLeavesTheBytesOfOneWriteAfterAnother)
 INSTANTIATE_TEST_SUITE_P(Table, IniWriteRun, testing::ValuesIn(runCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A file is scanned a piece at a time, cut wherever a read ends: every cut of
+// a text, and a byte at a time, finds for reading and for writing what the
+// whole text finds.
+TEST(IniScan, EveryCutOfATextFindsWhatTheWholeFinds)
+{
+    std::vector<std::string> texts{
+        "[X]\n  \t[W]\r\nsun=1\r\n\r\n[Y]\nmoon=5\n",
+        "[X]\nsun=1 [W]\n[W]\nmoon=2",
+        "\xEF\xBB\xBF\r\n[w]\r\n  moon = 3 \r",
+        "; [W]\n\t [ W ] ; note\nmars=\"4\"\n[W]\nsun=9\n",
+        "[W]",
+    };
+    for (const ReadCase &c : readCases)
+        texts.emplace_back(c.content);
+    for (const WriteCase &c : writeCases)
+        texts.emplace_back(c.before);
+    for (const RunCase &c : runCases)
+        texts.emplace_back(c.before);
+    const std::vector<std::string_view> keys{"sun", "moon", "mars"};
+    const std::vector<std::string_view> values{"1", " 2", "3\r"};
+    for (const std::string &text : texts) {
+        const auto scanned = [&](const std::vector<std::string_view> &pieces) {
+            ini::SectionScan reading("W", keys), writing("W", keys);
+            for (const std::string_view piece : pieces) {
+                reading.feed(piece);
+                writing.feed(piece);
+            }
+            return std::pair(reading.values(), fileplatform::edited(text, writing.edits(values)));
+        };
+        const std::string_view whole(text);
+        const auto expected = scanned({whole});
+        std::vector<std::string_view> bytes;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            bytes.push_back(whole.substr(i, 1));
+        EXPECT_EQ(scanned(bytes), expected) << "a byte at a time: " << text;
+        for (std::size_t cut = 0; cut <= whole.size(); ++cut)
+            EXPECT_EQ(scanned({whole.substr(0, cut), whole.substr(cut)}), expected) << "cut at " << cut << ": " << text;
+    }
+}
+
 class IniFileOnDisk : public testing::Test {
 protected:
     std::string contents() const
@@ -316,6 +357,31 @@ TEST_F(IniFileOnDisk, WritesLeaveOtherBytesAndNoTemporaryFiles)
     ini.write("W", "moon", "6");
     EXPECT_EQ(contents(), "; kept\r\n[Other]\r\nx=1\r\n[W]\r\nsun=5\r\nmoon=6\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+// Files larger than one read, with the section first, last and with its
+// header across the first read's end: what the file holds and reads after
+// the writes is what they give the whole text in memory.
+TEST_F(IniFileOnDisk, LargeFilesAreWrittenAndReadAsTheirWholeText)
+{
+    std::string filler;
+    for (int i = 0; filler.size() < (std::size_t{5} << 19); ++i)
+        filler += "[Other " + std::to_string(i) + "]\r\nkey=a value as long as other programs keep them\r\n";
+    const std::string section = "[W]\r\nsun=1\r\n\r\n";
+    std::string across = filler.substr(0, (std::size_t{1} << 20) - 2);
+    across.erase(across.find_last_of('\n') + 1);
+    across.append((std::size_t{1} << 20) - 4 - across.size(), ';').append("\r\n");
+    const SettingsFile::Values values{{"moon", "2"}, {"sun", "3"}, {"mars", " 4 "}};
+    const std::vector<std::string_view> keys{"sun", "moon", "mars"};
+    for (const std::string &before : {section + filler, filler + section, across + section + filler}) {
+        put(before);
+        const SettingsFile ini(path);
+        ini.write("W", values);
+        const std::string after = contents();
+        EXPECT_TRUE(after == ini::writeValues(before, "W", values)) << before.size();
+        const std::vector<SettingsFile::Key> asked{{"sun", "D"}, {"moon", "D"}, {"mars", "D"}};
+        EXPECT_EQ(ini.read("W", asked), (std::vector<std::string>{"3", "2", " 4 "}));
+    }
 }
 
 TEST_F(IniFileOnDisk, UnwritableFolderReportsThePathAndKeepsTheFile)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -216,6 +218,86 @@ TEST_F(FileContract, AMissingFileIsMadeAndAnOldOneReplacedLeavingNothingElse)
     EXPECT_EQ(fileplatform::readContent(path).text, "[W]\r\nsun=1\r\nmoon=2\r\n");
     EXPECT_EQ(slurp(path), "[W]\r\nsun=1\r\nmoon=2\r\n");
     EXPECT_EQ(listing(dir.path()), "Plenora.ini") << "no new or lock file is left behind";
+}
+
+// A change told the text a piece at a time, answering with fixed edits.
+class FixedEdits final : public fileplatform::PieceChange {
+public:
+    explicit FixedEdits(std::vector<fileplatform::Edit> edits) : edits_(std::move(edits)) {}
+    void read(std::string_view piece) override
+    {
+        text += piece;
+        ++pieces;
+    }
+    std::vector<fileplatform::Edit> edits() override { return edits_; }
+
+    std::string text;
+    std::size_t pieces = 0;
+
+private:
+    std::vector<fileplatform::Edit> edits_;
+};
+
+StepOutcome refuseNewFiles(SaveStep step)
+{
+    return step == SaveStep::MakeNewFile ? StepOutcome::Refuse : StepOutcome::Go;
+}
+
+// A file that takes several reads: the bytes around the edits come from the
+// old file wherever the reads cut it, by a new file and in place alike, and
+// the pieces a reader is given make the text.
+TEST_F(FileContract, EditsKeepTheOldBytesAroundThemInAFileOfManyPieces)
+{
+    std::string before;
+    for (int i = 0; before.size() < (std::size_t{3} << 20) + 777; ++i)
+        before += "key" + std::to_string(i) + "=value " + std::to_string(i * 7) + "\r\n";
+    const std::uint64_t size = before.size();
+    const std::vector<fileplatform::Edit> edits{
+        {0, 0, "[W]\r\n"}, {(1 << 20) - 5, (1 << 20) + 9, "sun=2"}, {size - 3, size, "end\r\n"}};
+    const std::string after = fileplatform::edited(before, edits);
+    for (const bool inPlace : {false, true}) {
+        put(path, before);
+        fileplatform::watchSaveSteps(inPlace ? refuseNewFiles : nullptr);
+        FixedEdits change(edits);
+        const auto result = fileplatform::replaceContent(path, change);
+        fileplatform::watchSaveSteps(nullptr);
+        ASSERT_TRUE(result) << result.failure;
+        EXPECT_EQ(result.how, inPlace ? Replaced::InPlace : Replaced::ByRename);
+        EXPECT_GT(change.pieces, 1U) << "the file takes more than one read";
+        EXPECT_TRUE(change.text == before) << "the pieces make the old text";
+        EXPECT_TRUE(slurp(path) == after) << (inPlace ? "in place" : "by a new file");
+
+        std::string read;
+        EXPECT_TRUE(fileplatform::readPieces(path, [&](std::string_view piece) { read += piece; }).has_value());
+        EXPECT_TRUE(read == after);
+    }
+}
+
+TEST_F(FileContract, EditsPastTheEndOrOutOfOrderAreRefusedAndTheFileKept)
+{
+    put(path, "[W]\r\nsun=1\r\n");
+    for (const auto &edits :
+         {std::vector<fileplatform::Edit>{{0, 13, "x"}}, std::vector<fileplatform::Edit>{{5, 8, "a"}, {4, 6, "b"}},
+          std::vector<fileplatform::Edit>{{6, 5, "c"}}}) {
+        FixedEdits change(edits);
+        const auto result = fileplatform::replaceContent(path, change);
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.failure.empty());
+        EXPECT_EQ(slurp(path), "[W]\r\nsun=1\r\n");
+        EXPECT_EQ(listing(dir.path()), "Plenora.ini");
+    }
+}
+
+// An empty file is one empty piece; a missing one gives none.
+TEST_F(FileContract, AnEmptyFileIsOneEmptyPieceAndAMissingOneNone)
+{
+    std::vector<std::string> pieces;
+    const auto take = [&](std::string_view piece) { pieces.emplace_back(piece); };
+    EXPECT_FALSE(fileplatform::readPieces(path, take).has_value());
+    EXPECT_TRUE(pieces.empty());
+    put(path, "");
+    EXPECT_TRUE(fileplatform::readPieces(path, take).has_value());
+    EXPECT_EQ(pieces, std::vector<std::string>{""});
 }
 
 // Folders and files named in Latin, Cyrillic and CJK letters, and in the
