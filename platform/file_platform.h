@@ -7,6 +7,7 @@
 // kill, and save_steps.h, the steps of a save by name.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -136,6 +137,18 @@ struct Stamp {
 // regular file there or it cannot be looked at. One system call where the
 // path fits in one.
 std::optional<Stamp> stampOf(const std::filesystem::path &path);
+
+// The most a read or a copy of a file takes at a time: enough that the calls
+// cost little beside the bytes, few enough to stay in the processor's cache.
+inline constexpr std::size_t PieceSize = std::size_t{1} << 20;
+
+// The room for the pieces of a file of that size: a small file is read in
+// one piece (and the end found by the next read), a large one a PieceSize at
+// a time.
+inline std::size_t pieceRoomFor(std::uint64_t fileSize)
+{
+    return static_cast<std::size_t>(std::min<std::uint64_t>(fileSize + 1, PieceSize));
+}
 
 // Reads the file's text (as readContent) a piece at a time, handing each to
 // take in order (an empty file gives one empty piece), holding no more than

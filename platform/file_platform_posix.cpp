@@ -466,7 +466,7 @@ Replaced replace(const fs::path &path, PieceChange &change, std::chrono::millise
     } removeUnlessSaved{place, locked};
 
     // One buffer for reading the file and for copying what it keeps.
-    std::string buffer(PieceSize, '\0');
+    std::string buffer(pieceRoomFor(static_cast<std::uint64_t>(locked.st.st_size)), '\0');
     TextRead current;
     if (!locked.made && !readText(
                             locked.fd.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))

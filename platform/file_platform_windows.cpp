@@ -501,7 +501,7 @@ Replaced replace(const fs::path &path, PieceChange &change, std::chrono::millise
     } removeUnlessSaved{target, locked};
 
     // One buffer for reading the file and for copying what it keeps.
-    std::string buffer(PieceSize, '\0');
+    std::string buffer(pieceRoomFor(sizeOf(locked.file.get())), '\0');
     TextRead current;
     if (!locked.made && !readText(
                             locked.file.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))

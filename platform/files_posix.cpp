@@ -277,7 +277,7 @@ std::optional<Stamp> readPieces(const std::filesystem::path &path,
     struct stat st {};
     if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    std::string buffer(PieceSize, '\0');
+    std::string buffer(pieceRoomFor(static_cast<std::uint64_t>(st.st_size)), '\0');
     TextRead read;
     if (!readText(fd.get(), buffer, take, read))
         return std::nullopt;

@@ -115,10 +115,6 @@ bool writeAll(int fd, std::string_view data, off_t offset);
 // The whole file from its start; false (errno set) on a read error.
 bool readAll(int fd, std::string &content, std::size_t sizeHint);
 
-// The bytes a read or a copy takes at a time: enough that the calls cost
-// little beside the bytes, few enough to stay in the processor's cache.
-inline constexpr std::size_t PieceSize = std::size_t{1} << 20;
-
 // How a file's text was read: a piece at a time, where the file cannot end
 // with the record of an interrupted rewrite; else whole, the record resolved
 // (save_journal.h).

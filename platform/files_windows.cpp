@@ -214,7 +214,7 @@ std::optional<Stamp> readPieces(const std::filesystem::path &path,
         CreateFileW(system.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!stamp || !file)
         return std::nullopt;
-    std::string buffer(PieceSize, '\0');
+    std::string buffer(pieceRoomFor(sizeOf(file.get())), '\0');
     TextRead read;
     if (!readText(file.get(), buffer, take, read))
         return std::nullopt;
