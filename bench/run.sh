@@ -9,4 +9,6 @@ echo
 echo
 "$build/bench/bench_large_settings"
 echo
+/usr/bin/python3 "$here/keystroke.py" "$build/bench/keystroke"
+echo
 /usr/bin/python3 "$here/startup.py" "$build/app/Plenora" "$build/bench/bare_window" 7
