@@ -2,7 +2,8 @@
 // shows, in UTF-8 (a path is UTF-8 already; 8-bit texts are converted).
 #pragma once
 
-#include "translatable.h"
+#include "platform/save_failure.h"
+#include "platform/translatable.h"
 
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,17 @@ public:
     const char *text() const { return text_; }
     // What %1 stands for in text().
     const std::string &argument() const { return argument_; }
+    // The English sentence the details were made from (%1 and %2 for
+    // detailsArguments()), for translation; null for details given whole.
+    const char *detailsText() const { return detailsText_; }
+    const std::pair<std::string, std::string> &detailsArguments() const { return detailsArguments_; }
+
+protected:
+    void setDetailsText(const char *text, std::pair<std::string, std::string> arguments)
+    {
+        detailsText_ = text;
+        detailsArguments_ = std::move(arguments);
+    }
 
 private:
     static std::string withArgument(std::string_view text, const std::string &argument)
@@ -49,6 +61,8 @@ private:
     std::string details_;
     const char *text_ = nullptr;
     std::string argument_;
+    const char *detailsText_ = nullptr;
+    std::pair<std::string, std::string> detailsArguments_;
 };
 
 // An 8-bit text of the settings file as the adjust panel shows it: each byte
@@ -97,13 +111,17 @@ public:
     OverflowError() : Exception(translatable("Errors", "Floating point overflow"), {}, {}) {}
 };
 
-// The settings file could not be written; the details say why, where the
-// system gave a reason.
+// The settings file could not be written; the details say why, in the file
+// layer's words: the step, the file and the system's reason.
 class SettingsWriteError : public Exception {
 public:
-    explicit SettingsWriteError(const std::string &path, std::string reason = {}, bool busy = false)
-        : Exception(translatable("Errors", "Unable to write to %1"), path, std::move(reason)), busy_(busy)
-    {}
+    explicit SettingsWriteError(const std::string &path, const fileplatform::SaveFailure &failure = {})
+        : Exception(translatable("Errors", "Unable to write to %1"), path, failure.sentence ? failure.text() : ""),
+          busy_(failure.busy)
+    {
+        if (failure.sentence)
+            setDetailsText(failure.sentence, {failure.path, failure.reason});
+    }
     // The save gave up because another save of the file held it the whole
     // wait: nothing was lost, the other save's text is there.
     bool busy() const { return busy_; }

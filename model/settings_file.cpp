@@ -203,14 +203,10 @@ void SettingsFile::write(std::string_view section, const Values &values) const
 {
     ValuesChange change(section, values);
     cache_.reset();
-    const fileplatform::ReplaceResult result = fileplatform::replaceContent(path_, change, lockWait_);
-    if (!result) {
-        std::string reason = result.failure;
-        if (!reason.empty()) {
-            reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
-            reason += '.';
-        }
-        throw SettingsWriteError(fileplatform::shownPath(path_), reason, result.busy);
+    try {
+        fileplatform::replaceContent(path_, change, lockWait_);
+    } catch (const fileplatform::SaveFailure &failure) {
+        throw SettingsWriteError(fileplatform::shownPath(path_), failure);
     }
 }
 

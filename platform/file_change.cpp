@@ -51,8 +51,7 @@ std::string edited(std::string_view text, std::span<const Edit> edits)
     return out;
 }
 
-ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change,
-                             std::chrono::milliseconds lockWait)
+Replaced replaceContent(const std::filesystem::path &path, const Change &change, std::chrono::milliseconds lockWait)
 {
     WholeText whole(change);
     return replaceContent(path, whole, lockWait);

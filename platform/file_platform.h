@@ -7,6 +7,8 @@
 // kill, and save_steps.h, the steps of a save by name.
 #pragma once
 
+#include "save_failure.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -57,21 +59,8 @@ public:
 using Change = std::function<std::string(const std::optional<std::string> &current)>;
 
 enum class Replaced {
-    No,       // the save failed: the file does not hold the new content
     ByRename, // a new file, flushed, moved over the old one
     InPlace,  // no new file could be made (or given the old owner): rewritten in place
-};
-
-struct ReplaceResult {
-    Replaced how = Replaced::No;
-    // Why it failed, for the user: the failed step, the file in the user's
-    // form (shownPath) and the system's reason ("open for writing
-    // /x/Plenora.ini: Permission denied").
-    std::string failure;
-    // The save gave up because another save held the lock for the whole
-    // wait: the file holds that save's text, nothing of this one.
-    bool busy = false;
-    explicit operator bool() const { return how != Replaced::No; }
 };
 
 // How long a save waits for another save of the same file before it gives up.
@@ -114,13 +103,13 @@ inline constexpr std::chrono::milliseconds DefaultLockWait{300};
 // - Temporary files of saves that died ("<name>.tmp-<16 hex digits>") are
 //   removed by the next save; a live save's file is never touched (it holds a
 //   lock on it, and makes it only while holding the settings file's lock).
-// - The result says failure only when the file does not hold the new content:
-//   a failure after the new content is in place (flushing the folder) is not
-//   one.
-ReplaceResult replaceContent(const std::filesystem::path &path, PieceChange &change,
-                             std::chrono::milliseconds lockWait = DefaultLockWait);
-ReplaceResult replaceContent(const std::filesystem::path &path, const Change &change,
-                             std::chrono::milliseconds lockWait = DefaultLockWait);
+// - It throws SaveFailure (save_failure.h) only when the file does not hold
+//   the new content: a failure after the new content is in place (flushing
+//   the folder) is not one. Otherwise it says how the change was made.
+Replaced replaceContent(const std::filesystem::path &path, PieceChange &change,
+                        std::chrono::milliseconds lockWait = DefaultLockWait);
+Replaced replaceContent(const std::filesystem::path &path, const Change &change,
+                        std::chrono::milliseconds lockWait = DefaultLockWait);
 
 // What identifies one state of a file: when any of it differs, the file may
 // have changed. Times are nanoseconds since 1970.

@@ -86,10 +86,10 @@ void waitForLock(int fd, const std::string &name, Clock::time_point deadline)
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK)
-            failErrno("lock", name);
+            failErrno(failed::Lock, name);
         const auto now = Clock::now();
         if (now >= deadline)
-            throw Failure{"another save of this file is in progress", true};
+            throw SaveFailure{failed::Busy, {}, {}, true};
         std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::microseconds(10000));
     }
@@ -117,21 +117,21 @@ LockedFile lockSettings(const Place &place, Clock::time_point deadline)
             if (!locked.fd && errno == EEXIST)
                 continue;
             if (!locked.fd)
-                failErrno("create", place.shown);
+                failErrno(failed::Create, place.shown);
             locked.made = true;
         }
         if (!locked.fd)
-            failErrno("open for writing", place.shown);
+            failErrno(failed::OpenForWriting, place.shown);
         if (fstat(locked.fd.get(), &locked.st) != 0)
-            failErrno("fstat", place.shown);
+            failErrno(failed::ReadAttributes, place.shown);
         if (!S_ISREG(locked.st.st_mode))
-            fail("write", place.shown, EINVAL);
+            fail(failed::Write, place.shown, EINVAL);
         waitForLock(locked.fd.get(), place.shown, deadline);
         // A save that held the lock before may have rewritten this file in
         // place: its size is read again, and a file this save made empty is
         // no longer its own once another save has written it.
         if (fstat(locked.fd.get(), &locked.st) != 0)
-            failErrno("fstat", place.shown);
+            failErrno(failed::ReadAttributes, place.shown);
         locked.made = locked.made && locked.st.st_size == 0;
         // Still the file at the path? That save may also have renamed a new
         // one over it.
@@ -296,7 +296,7 @@ void checkEdits(const std::vector<Edit> &edits, std::uint64_t size, const std::s
     std::uint64_t at = 0;
     for (const Edit &edit : edits) {
         if (edit.from < at || edit.to < edit.from || edit.to > size)
-            fail("write", name, EINVAL);
+            fail(failed::Write, name, EINVAL);
         at = edit.to;
     }
 }
@@ -306,7 +306,7 @@ void writeNewText(int fd, const NewText &next, const std::string &tempName, cons
     std::uint64_t at = 0, kept = 0;
     const auto write = [&](std::string_view bytes) {
         if (!writeAll(fd, bytes, static_cast<off_t>(at)))
-            failErrno("write", tempName);
+            failErrno(failed::Write, tempName);
         at += bytes.size();
     };
     const auto keep = [&](std::uint64_t upTo) {
@@ -323,7 +323,7 @@ void writeNewText(int fd, const NewText &next, const std::string &tempName, cons
             if (n == 0)
                 errno = EIO;
             if (n <= 0)
-                failErrno("read", shown);
+                failErrno(failed::Read, shown);
             write(std::string_view(next.buffer.data(), static_cast<std::size_t>(n)));
             kept += static_cast<std::uint64_t>(n);
         }
@@ -348,7 +348,7 @@ bool replaceByRename(const Place &place, const NewText &next, const struct stat 
     if (!temp) {
         if (folderRefusesNewFiles(errno))
             return false;
-        failErrno("create a new file beside", place.shown);
+        failErrno(failed::CreateBeside, place.shown);
     }
     if (!fresh) {
         // The old owner, where the user may give it (root may; a user may
@@ -356,7 +356,7 @@ bool replaceByRename(const Place &place, const NewText &next, const struct stat 
         // place so it keeps its owner.
         struct stat made {};
         if (fstat(temp.fd().get(), &made) != 0)
-            failErrno("fstat", temp.name());
+            failErrno(failed::ReadAttributes, temp.name());
         if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
             fchown(temp.fd().get(), old.st_uid, old.st_gid) != 0)
             return false;
@@ -364,16 +364,16 @@ bool replaceByRename(const Place &place, const NewText &next, const struct stat 
     // On the open file, after the owner (a change of owner clears set-id bits).
     // A file this save made has the mode the umask gave it.
     if (fchmod(temp.fd().get(), old.st_mode & 07777) != 0)
-        failErrno("fchmod", temp.name());
+        failErrno(failed::SetPermissions, temp.name());
     if (refused(SaveStep::WriteNewFile))
-        failErrno("write", temp.name());
+        failErrno(failed::Write, temp.name());
     writeNewText(temp.fd().get(), next, temp.name(), place.shown);
     if (refused(SaveStep::FlushNewFile) || fsyncFd(temp.fd().get()) != 0)
-        failErrno("fsync", temp.name());
+        failErrno(failed::Flush, temp.name());
     if (refused(SaveStep::MoveIntoPlace) || renameat(folder, temp.name().c_str(), folder, place.name.c_str()) != 0) {
         if (errno == EPERM || errno == EACCES)
             return false;
-        failErrno("rename", temp.name());
+        failErrno(failed::MoveOver, place.shown);
     }
     temp.renamedIntoPlace();
     // The rename reaches the disk with its folder. The file holds the new
@@ -413,25 +413,25 @@ void rewriteInPlace(int fd, const std::string &name, std::string_view bytes, std
     // bytes before this save's record are the current text.
     if (bytes != current) {
         if (!writeAll(fd, current, 0) || fsyncFd(fd) != 0)
-            failErrno("complete an interrupted save of", name);
+            failErrno(failed::CompleteInterrupted, name);
         if (retryOnInterrupt([&] { return ftruncate(fd, static_cast<off_t>(current.size())); }) != 0 ||
             fsyncFd(fd) != 0)
-            failErrno("complete an interrupted save of", name);
+            failErrno(failed::CompleteInterrupted, name);
         bytes = current;
     }
     const savejournal::Plan plan = savejournal::plan(bytes, next);
     const std::uint64_t end = plan.tailAt + plan.tail.size();
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && end > limit.rlim_cur)
-        fail("write in place", name, EFBIG);
+        fail(failed::WriteInPlace, name, EFBIG);
     // Room first, so a full disk fails with the file untouched.
     if (const int error = reserve(fd, end); error != 0)
-        fail("reserve room in place for", name, error);
+        fail(failed::ReserveInPlace, name, error);
     if (refused(SaveStep::WriteRecord) || !writeAll(fd, plan.tail, static_cast<off_t>(plan.tailAt)) ||
         fsyncFd(fd) != 0) {
         const int error = errno;
         cutBack(fd, plan.tailAt);
-        fail("write in place", name, error);
+        fail(failed::WriteInPlace, name, error);
     }
     // From here the file reads as the new text, whatever fails: the rest only
     // makes its bytes say so without the record.
@@ -443,7 +443,9 @@ void rewriteInPlace(int fd, const std::string &name, std::string_view bytes, std
         fsyncFd(fd);
 }
 
-Replaced replace(const fs::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
+} // namespace
+
+Replaced replaceContent(const std::filesystem::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
 {
     const Clock::time_point deadline = Clock::now() + lockWait;
     ignoreFileSizeSignal();
@@ -470,7 +472,7 @@ Replaced replace(const fs::path &path, PieceChange &change, std::chrono::millise
     TextRead current;
     if (!locked.made && !readText(
                             locked.fd.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))
-        failErrno("read", place.shown);
+        failErrno(failed::Read, place.shown);
     const std::vector<Edit> edits = change.edits();
     checkEdits(edits, current.size, place.shown);
 
@@ -483,26 +485,15 @@ Replaced replace(const fs::path &path, PieceChange &change, std::chrono::millise
     if (!current.held()) {
         std::string bytes;
         if (!locked.made && !readAll(locked.fd.get(), bytes, static_cast<std::size_t>(current.size)))
-            failErrno("read", place.shown);
+            failErrno(failed::Read, place.shown);
         if (bytes.size() != current.size)
-            fail("read", place.shown, EIO);
+            fail(failed::Read, place.shown, EIO);
         current.bytes = std::move(bytes);
     }
     rewriteInPlace(locked.fd.get(), place.shown, *current.bytes, current.text(), edited(current.text(), edits));
     removeUnlessSaved.saved = true;
     reachStep(SaveStep::Finish);
     return Replaced::InPlace;
-}
-
-} // namespace
-
-ReplaceResult replaceContent(const std::filesystem::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
-{
-    try {
-        return ReplaceResult{replace(path, change, lockWait), {}, false};
-    } catch (const Failure &failure) {
-        return ReplaceResult{Replaced::No, failure.what, failure.busy};
-    }
 }
 
 } // namespace plenora::fileplatform

@@ -72,14 +72,14 @@ void makeFolders(const fs::path &folder)
         const DWORD attributes = GetFileAttributesW(systemForm(at).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES) {
             if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                fail("make or open the folder", folder, ERROR_DIRECTORY);
+                fail(failed::MakeFolder, folder, ERROR_DIRECTORY);
             break;
         }
         missing.push_back(at);
     }
     for (auto each = missing.rbegin(); each != missing.rend(); ++each)
         if (!CreateDirectoryW(systemForm(*each).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-            failLastError("make or open the folder", folder);
+            failLastError(failed::MakeFolder, folder);
 }
 
 // The file a link (a symbolic link or a junction's file) ends at; the path
@@ -93,13 +93,13 @@ fs::path resolveLinks(const fs::path &path)
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     // A link to a missing file fails here: Windows makes no file through a link.
     if (!file)
-        failLastError("follow the link", path);
+        failLastError(failed::FollowLinks, path);
     std::wstring target(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetFinalPathNameByHandleW(file.get(), target.data(), static_cast<DWORD>(target.size()),
                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
         if (n == 0)
-            failLastError("follow the link", path);
+            failLastError(failed::FollowLinks, path);
         if (n < target.size()) {
             target.resize(n);
             // The user's form, without the \\?\ the call puts in front.
@@ -204,24 +204,24 @@ LockedFile lockSettings(const fs::path &target, Clock::time_point deadline)
             if (!locked.file && GetLastError() == ERROR_FILE_EXISTS)
                 continue;
             if (!locked.file)
-                failLastError("create", target);
+                failLastError(failed::Create, target);
             locked.made = true;
         }
         if (!locked.file) {
             // Held by a program that shares nothing (an editor saving it): wait.
             if (GetLastError() == ERROR_SHARING_VIOLATION && Clock::now() < deadline)
                 continue;
-            failLastError("open for writing", target);
+            failLastError(failed::OpenForWriting, target);
         }
         BY_HANDLE_FILE_INFORMATION info{};
         if (!GetFileInformationByHandle(locked.file.get(), &info))
-            failLastError("read the attributes of", target);
+            failLastError(failed::ReadAttributes, target);
         if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
-            fail("write", target, ERROR_INVALID_PARAMETER);
+            fail(failed::Write, target, ERROR_INVALID_PARAMETER);
         // Refused whoever asks (a process that passes the check, as root
         // under Wine, included).
         if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-            fail("open for writing", target, ERROR_ACCESS_DENIED);
+            fail(failed::OpenForWriting, target, ERROR_ACCESS_DENIED);
         locked.id = FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
         // A waiting save keeps no handle open between its tries: an open
         // handle would bar the holder from moving its new file over this one.
@@ -238,7 +238,7 @@ LockedFile lockSettings(const fs::path &target, Clock::time_point deadline)
                 return locked;
         }
         if (Clock::now() >= deadline)
-            throw Failure{"another save of this file is in progress", true};
+            throw SaveFailure{failed::Busy, {}, {}, true};
     }
 }
 
@@ -349,7 +349,7 @@ void checkEdits(const std::vector<Edit> &edits, std::uint64_t size, const fs::pa
     std::uint64_t at = 0;
     for (const Edit &edit : edits) {
         if (edit.from < at || edit.to < edit.from || edit.to > size)
-            fail("write", name, ERROR_INVALID_PARAMETER);
+            fail(failed::Write, name, ERROR_INVALID_PARAMETER);
         at = edit.to;
     }
 }
@@ -359,7 +359,7 @@ void writeNewText(HANDLE file, HANDLE old, const NewText &next, const fs::path &
     std::uint64_t at = 0, kept = 0;
     const auto write = [&](std::string_view bytes) {
         if (!writeAt(file, bytes, at))
-            failLastError("write", tempName);
+            failLastError(failed::Write, tempName);
         at += bytes.size();
     };
     const auto keep = [&](std::uint64_t upTo) {
@@ -371,10 +371,10 @@ void writeNewText(HANDLE file, HANDLE old, const NewText &next, const fs::path &
             DWORD n = 0;
             const auto want = static_cast<DWORD>(std::min<std::uint64_t>(next.buffer.size(), upTo - kept));
             if (!readAt(old, next.buffer.data(), want, kept, n))
-                failLastError("read", target);
+                failLastError(failed::Read, target);
             // A file cut short meanwhile by a program that does not lock it.
             if (n == 0)
-                fail("read", target, ERROR_HANDLE_EOF);
+                fail(failed::Read, target, ERROR_HANDLE_EOF);
             write(std::string_view(next.buffer.data(), n));
             kept += n;
         }
@@ -399,20 +399,20 @@ bool replaceByMove(LockedFile &locked, const fs::path &target, const NewText &ne
         const DWORD error = GetLastError();
         if (oldExists && folderRefusesNewFiles(error))
             return false;
-        fail("create a new file beside", target, error);
+        fail(failed::CreateBeside, target, error);
     }
     if (refused(SaveStep::WriteNewFile))
-        failLastError("write", temp.name());
+        failLastError(failed::Write, temp.name());
     writeNewText(temp.file(), locked.file.get(), next, temp.name(), target);
     if (refused(SaveStep::FlushNewFile) || !FlushFileBuffers(temp.file()))
-        failLastError("flush", temp.name());
+        failLastError(failed::Flush, temp.name());
     if (oldExists)
         keepAttributes(locked.file.get(), temp.file());
     // The old file closed: Windows moves nothing over an open file. Its lock
     // goes with it; the new file's lock keeps other saves out until the move.
     locked.file.reset();
     if (refused(SaveStep::MoveIntoPlace))
-        failLastError("move the new file over", target);
+        failLastError(failed::MoveOver, target);
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);
     auto pause = std::chrono::microseconds(200);
     while (!MoveFileExW(systemForm(temp.name()).c_str(), systemForm(target).c_str(),
@@ -421,7 +421,7 @@ bool replaceByMove(LockedFile &locked, const fs::path &target, const NewText &ne
         // file open for a moment.
         const DWORD error = GetLastError();
         if (!transient(error) || Clock::now() >= deadline)
-            fail("move the new file over", target, error);
+            fail(failed::MoveOver, target, error);
         pauseUntil(deadline, pause);
     }
     temp.movedIntoPlace();
@@ -438,7 +438,7 @@ void rewriteInPlace(HANDLE file, const fs::path &name, std::string_view bytes, s
     if (bytes != current) {
         if (!writeAt(file, current, 0) || !FlushFileBuffers(file) || !setLength(file, current.size()) ||
             !FlushFileBuffers(file))
-            failLastError("complete an interrupted save of", name);
+            failLastError(failed::CompleteInterrupted, name);
         bytes = current;
     }
     const savejournal::Plan plan = savejournal::plan(bytes, next);
@@ -450,12 +450,12 @@ void rewriteInPlace(HANDLE file, const fs::path &name, std::string_view bytes, s
     if (!SetFileInformationByHandle(file, FileAllocationInfo, &room, sizeof room) &&
         GetLastError() != ERROR_CALL_NOT_IMPLEMENTED && GetLastError() != ERROR_INVALID_FUNCTION &&
         GetLastError() != ERROR_NOT_SUPPORTED)
-        failLastError("reserve room in place for", name);
+        failLastError(failed::ReserveInPlace, name);
     if (refused(SaveStep::WriteRecord) || !writeAt(file, plan.tail, plan.tailAt) || !FlushFileBuffers(file)) {
         const DWORD error = GetLastError();
         setLength(file, plan.tailAt);
         FlushFileBuffers(file);
-        fail("write in place", name, error);
+        fail(failed::WriteInPlace, name, error);
     }
     // From here the file reads as the new text, whatever fails: the rest only
     // makes its bytes say so without the record.
@@ -476,7 +476,9 @@ void removeIfStillEmpty(const fs::path &target, const FileId &id)
     SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose);
 }
 
-Replaced replace(const fs::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
+} // namespace
+
+Replaced replaceContent(const std::filesystem::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
 {
     const Clock::time_point deadline = Clock::now() + lockWait;
     // The missing folders of the path first, as the first save of a
@@ -486,7 +488,7 @@ Replaced replace(const fs::path &path, PieceChange &change, std::chrono::millise
     const fs::path target = resolveLinks(whole);
     const fs::path name = target.filename();
     if (name.empty() || name == L"." || name == L"..")
-        fail("write", target, ERROR_DIRECTORY);
+        fail(failed::Write, target, ERROR_DIRECTORY);
 
     LockedFile locked = lockSettings(target, deadline);
     struct RemoveUnlessSaved {
@@ -505,7 +507,7 @@ Replaced replace(const fs::path &path, PieceChange &change, std::chrono::millise
     TextRead current;
     if (!locked.made && !readText(
                             locked.file.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))
-        failLastError("read", target);
+        failLastError(failed::Read, target);
     const std::vector<Edit> edits = change.edits();
     checkEdits(edits, current.size, target);
 
@@ -518,26 +520,15 @@ Replaced replace(const fs::path &path, PieceChange &change, std::chrono::millise
     if (!current.held()) {
         std::string bytes;
         if (!locked.made && !readAll(locked.file.get(), bytes))
-            failLastError("read", target);
+            failLastError(failed::Read, target);
         if (bytes.size() != current.size)
-            fail("read", target, ERROR_HANDLE_EOF);
+            fail(failed::Read, target, ERROR_HANDLE_EOF);
         current.bytes = std::move(bytes);
     }
     rewriteInPlace(locked.file.get(), target, *current.bytes, current.text(), edited(current.text(), edits));
     removeUnlessSaved.saved = true;
     reachStep(SaveStep::Finish);
     return Replaced::InPlace;
-}
-
-} // namespace
-
-ReplaceResult replaceContent(const std::filesystem::path &path, PieceChange &change, std::chrono::milliseconds lockWait)
-{
-    try {
-        return ReplaceResult{replace(path, change, lockWait), {}, false};
-    } catch (const Failure &failure) {
-        return ReplaceResult{Replaced::No, failure.what, failure.busy};
-    }
 }
 
 } // namespace plenora::fileplatform

@@ -86,10 +86,10 @@ Place placeOf(const fs::path &path, bool create)
 {
     Place place{Fd(), path.filename().native(), path.native()};
     if (place.name.empty() || place.name == "." || place.name == "..")
-        fail("write", place.shown, EISDIR);
+        fail(failed::Write, place.shown, EISDIR);
     place.folder = openFolder(folderOf(path), create);
     if (!place.folder)
-        failErrno(create ? "make or open the folder" : "open the folder", folderOf(path));
+        failErrno(create ? failed::MakeFolder : failed::OpenFolder, folderOf(path));
     return place;
 }
 
@@ -105,17 +105,17 @@ Place resolveLinks(fs::path path, bool create)
         if (fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
                 return place;
-            failErrno("lstat", place.shown);
+            failErrno(failed::ReadAttributes, place.shown);
         }
         if (!S_ISLNK(st.st_mode))
             return place;
         if (hops == 40)
-            fail("follow the links from", place.shown, ELOOP);
+            fail(failed::FollowLinks, place.shown, ELOOP);
         std::string target(static_cast<std::size_t>(std::max<off_t>(st.st_size, 64)) + 1, '\0');
         for (;;) {
             const ssize_t n = readlinkat(place.folder.get(), place.name.c_str(), target.data(), target.size());
             if (n < 0)
-                failErrno("readlink", place.shown);
+                failErrno(failed::FollowLinks, place.shown);
             if (static_cast<std::size_t>(n) < target.size()) {
                 target.resize(static_cast<std::size_t>(n));
                 break;
@@ -238,7 +238,7 @@ Fd openForReading(const fs::path &path)
     try {
         const Place place = placeOf(path, false);
         return Fd(retryOnInterrupt([&] { return openat(place.folder.get(), place.name.c_str(), flags); }));
-    } catch (const Failure &) {
+    } catch (const SaveFailure &) {
         return Fd();
     }
 }
@@ -261,7 +261,7 @@ std::optional<Stamp> stampOf(const std::filesystem::path &path)
             const Place place = placeOf(path, false);
             if (fstatat(place.folder.get(), place.name.c_str(), &st, 0) != 0)
                 return std::nullopt;
-        } catch (const Failure &) {
+        } catch (const SaveFailure &) {
             return std::nullopt;
         }
     }
@@ -307,7 +307,7 @@ Access accessOf(const std::filesystem::path &path)
         // folder must also be searchable to make a file in it.
         const int mode = S_ISDIR(st.st_mode) ? (W_OK | X_OK) : W_OK;
         access.writable = faccessat(place.folder.get(), place.name.c_str(), mode, AT_EACCESS) == 0;
-    } catch (const Failure &) {
+    } catch (const SaveFailure &) {
     }
     return access;
 }

@@ -20,23 +20,17 @@
 
 namespace plenora::fileplatform::posix {
 
-// A failed step; turned into ReplaceResult at the top.
-struct Failure {
-    std::string what;
-    bool busy = false;
-};
-
 // The step and the file it concerns are passed as they are, without building a
 // string first, so nothing can change errno before it is read.
-[[noreturn]] inline void fail(const char *step, const std::string &name, int error)
+[[noreturn]] inline void fail(const char *sentence, const std::string &name, int error)
 {
-    throw Failure{std::string(step) + " " + name + ": " + std::generic_category().message(error)};
+    throw SaveFailure{sentence, name, std::generic_category().message(error)};
 }
 
-[[noreturn]] inline void failErrno(const char *step, const std::string &name)
+[[noreturn]] inline void failErrno(const char *sentence, const std::string &name)
 {
     const int error = errno;
-    fail(step, name, error);
+    fail(sentence, name, error);
 }
 
 class Fd {

@@ -17,12 +17,6 @@
 
 namespace plenora::fileplatform::windows {
 
-// A failed step; turned into ReplaceResult at the top.
-struct Failure {
-    std::string what;
-    bool busy = false;
-};
-
 std::string utf8(std::wstring_view text);
 
 std::string describeError(DWORD error);
@@ -35,15 +29,15 @@ std::filesystem::path userForm(const std::filesystem::path &path);
 // absolute and normal first).
 std::filesystem::path systemForm(const std::filesystem::path &userPath);
 
-[[noreturn]] inline void fail(const char *step, const std::filesystem::path &name, DWORD error)
+[[noreturn]] inline void fail(const char *sentence, const std::filesystem::path &name, DWORD error)
 {
-    throw Failure{std::string(step) + " " + utf8(name.native()) + ": " + describeError(error)};
+    throw SaveFailure{sentence, utf8(name.native()), describeError(error)};
 }
 
-[[noreturn]] inline void failLastError(const char *step, const std::filesystem::path &name)
+[[noreturn]] inline void failLastError(const char *sentence, const std::filesystem::path &name)
 {
     const DWORD error = GetLastError();
-    fail(step, name, error);
+    fail(sentence, name, error);
 }
 
 class Handle {

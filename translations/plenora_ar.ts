@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>تعذّرت الكتابة في %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>تعذّر قفل %1: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>تعذّر إنشاء %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>تعذّر فتح %1 للكتابة: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>تعذّرت قراءة خصائص %1: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>تعذّر ضبط صلاحيات %1: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>تعذّرت قراءة %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>تعذّرت الكتابة في %1: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>تعذّر حفظ %1 على القرص: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>تعذّر إنشاء ملف جديد بجانب %1: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>تعذّر نقل الملف الجديد مكان %1: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>تعذّر إكمال حفظ متوقف للملف %1: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>تعذّر حجز مساحة لإعادة كتابة %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>تعذّرت إعادة كتابة %1 في مكانه: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>تعذّر إنشاء المجلد %1 أو فتحه: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>تعذّر فتح المجلد %1: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>تعذّر تتبّع الروابط من %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>يجري الآن حفظ آخر لهذا الملف.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

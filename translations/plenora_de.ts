@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>Schreiben in %1 nicht möglich</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>%1 sperren: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>%1 anlegen: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>%1 zum Schreiben öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>Eigenschaften von %1 lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>Rechte von %1 setzen: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>%1 lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>%1 schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>%1 auf den Datenträger schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>Neue Datei neben %1 anlegen: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Neue Datei über %1 verschieben: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>Unterbrochenes Speichern von %1 abschließen: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>Platz zum Überschreiben von %1 reservieren: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>%1 an Ort und Stelle überschreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>Ordner %1 anlegen oder öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>Ordner %1 öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>Verknüpfungen ab %1 folgen: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Diese Datei wird gerade von einem anderen Vorgang gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>Bloquear %1: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>Crear %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>Abrir %1 para escribir: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>Leer los atributos de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>Fijar los permisos de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>Leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>Escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>Volcar %1 al disco: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>Crear un archivo nuevo junto a %1: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Mover el archivo nuevo sobre %1: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>Completar un guardado interrumpido de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>Reservar espacio para reescribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>Reescribir %1 en su sitio: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>Crear o abrir la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>Abrir la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>Seguir los enlaces desde %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Otro guardado de este archivo está en curso.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>Verrouiller %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>Créer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>Ouvrir %1 en écriture : %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>Lire les attributs de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>Définir les droits de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>Lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>Écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>Écrire %1 sur le disque : %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>Créer un nouveau fichier à côté de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Déplacer le nouveau fichier sur %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>Terminer un enregistrement interrompu de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>Réserver de l’espace pour réécrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>Réécrire %1 sur place : %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>Créer ou ouvrir le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>Ouvrir le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>Suivre les liens depuis %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Un autre enregistrement de ce fichier est en cours.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>%1 に書き込めません</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>%1 をロックできません：%2。</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>%1 を作成できません：%2。</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>%1 を書き込み用に開けません：%2。</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>%1 の属性を読み取れません：%2。</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>%1 のアクセス権を設定できません：%2。</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>%1 を読み取れません：%2。</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>%1 に書き込めません：%2。</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>%1 をディスクに書き出せません：%2。</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>%1 の隣に新しいファイルを作成できません：%2。</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>新しいファイルで %1 を置き換えられません：%2。</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>%1 の中断された保存を完了できません：%2。</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>%1 をその場で書き直す領域を確保できません：%2。</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>%1 をその場で書き直せません：%2。</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>フォルダー %1 を作成または開けません：%2。</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>フォルダー %1 を開けません：%2。</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>%1 からのリンクをたどれません：%2。</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>このファイルには別の保存処理が書き込み中です。</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>%1에 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>%1 잠금 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>%1 만들기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>쓰기용으로 %1 열기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>%1 속성 읽기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>%1 권한 설정 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>%1 읽기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>%1 쓰기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>%1 디스크 기록 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>%1 옆에 새 파일 만들기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>새 파일로 %1 바꾸기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>%1의 중단된 저장 마치기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>%1 다시 쓰기 공간 확보 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>%1 제자리 다시 쓰기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>%1 폴더 만들기 또는 열기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>%1 폴더 열기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>%1에서 링크 따라가기 실패: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>다른 저장 작업이 이 파일을 쓰는 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
     <name>Bodies</name>
@@ -94,7 +95,7 @@
 <context>
     <name>Errors</name>
     <message>
-        <source>'%1' is not a valid floating point value</source>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>‘%1’ is geen geldig drijvendekommagetal</translation>
     </message>
     <message>
@@ -113,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>Kan niet schrijven naar %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>%1 vergrendelen: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>%1 aanmaken: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>%1 openen om te schrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>Eigenschappen van %1 lezen: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>Rechten van %1 instellen: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>%1 lezen: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>%1 schrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>%1 naar de schijf schrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>Nieuw bestand naast %1 aanmaken: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Nieuw bestand over %1 verplaatsen: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>Onderbroken opslaan van %1 afmaken: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>Ruimte reserveren om %1 te herschrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>%1 ter plekke herschrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>Map %1 aanmaken of openen: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>Map %1 openen: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>Koppelingen vanaf %1 volgen: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Dit bestand wordt op dit moment al door een ander opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>
@@ -129,7 +198,7 @@
         <translation>Afbeelding en relatieve gewichten met dank aan NASA</translation>
     </message>
     <message>
-        <source>Opens the maker's home page</source>
+        <source>Opens the maker&apos;s home page</source>
         <translation>Opent de website van de maker</translation>
     </message>
     <message>
@@ -200,7 +269,7 @@ Alle rechten voorbehouden.</translation>
 <context>
     <name>plenora::MainWindow</name>
     <message>
-        <source>Change the weight in any solar system object's weight control 
+        <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
         <translation>Verander het gewicht onder een hemellichaam en zie
 hoeveel het op de andere zou wegen.</translation>

@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>Nie można zapisać pliku %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>Blokowanie %1: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>Tworzenie %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>Otwieranie %1 do zapisu: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>Odczyt atrybutów %1: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>Ustawianie uprawnień %1: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>Odczyt %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>Zapis %1: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>Zapis %1 na dysk: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>Tworzenie nowego pliku obok %1: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Przenoszenie nowego pliku na miejsce %1: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>Kończenie przerwanego zapisu %1: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>Rezerwowanie miejsca na ponowny zapis %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>Ponowny zapis %1 w miejscu: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>Tworzenie lub otwieranie folderu %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>Otwieranie folderu %1: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>Podążanie za dowiązaniami od %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Trwa inny zapis tego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>Não foi possível gravar em %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>Bloquear %1: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>Criar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>Abrir %1 para gravação: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>Ler os atributos de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>Definir as permissões de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>Ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>Gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>Gravar %1 no disco: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>Criar um arquivo novo ao lado de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Mover o arquivo novo sobre %1: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>Concluir um salvamento interrompido de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>Reservar espaço para regravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>Regravar %1 no lugar: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>Criar ou abrir a pasta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>Abrir a pasta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>Seguir os links a partir de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Outro salvamento deste arquivo está em andamento.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>%1 dosyasına yazılamıyor</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>%1 kilitlenemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>%1 oluşturulamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>%1 yazmak için açılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>%1 için öznitelikler okunamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>%1 için izinler ayarlanamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>%1 okunamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>%1 yazılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>%1 diske yazılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>%1 yanında yeni dosya oluşturulamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Yeni dosya %1 yerine taşınamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>%1 için yarım kalan kaydetme tamamlanamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>%1 için yeniden yazma alanı ayrılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>%1 yerinde yeniden yazılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>%1 klasörü oluşturulamadı veya açılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>%1 klasörü açılamadı: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>%1 konumundan bağlantılar izlenemedi: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Bu dosya şu anda başka bir işlem tarafından kaydediliyor.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

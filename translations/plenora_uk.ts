@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>Не вдається записати в %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>Не вдалося заблокувати %1: %2.</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>Не вдалося створити %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>Не вдалося відкрити %1 для запису: %2.</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>Не вдалося прочитати атрибути %1: %2.</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>Не вдалося встановити права доступу до %1: %2.</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>Не вдалося прочитати %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>Не вдалося записати %1: %2.</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>Не вдалося скинути %1 на диск: %2.</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>Не вдалося створити новий файл поруч із %1: %2.</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>Не вдалося перемістити новий файл на місце %1: %2.</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>Не вдалося завершити перерване збереження %1: %2.</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>Не вдалося виділити місце для перезапису %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>Не вдалося перезаписати %1 на місці: %2.</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>Не вдалося створити або відкрити теку %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>Не вдалося відкрити теку %1: %2.</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>Не вдалося пройти за посиланнями від %1: %2.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>Цей файл уже зберігає інший процес.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

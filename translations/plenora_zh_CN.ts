@@ -114,6 +114,74 @@
         <source>Unable to write to %1</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>Lock %1: %2.</source>
+        <translation>无法锁定 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Create %1: %2.</source>
+        <translation>无法创建 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Open for writing %1: %2.</source>
+        <translation>无法以写入方式打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Read the attributes of %1: %2.</source>
+        <translation>无法读取 %1 的属性：%2。</translation>
+    </message>
+    <message>
+        <source>Set the permissions of %1: %2.</source>
+        <translation>无法设置 %1 的权限：%2。</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Write %1: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Flush %1: %2.</source>
+        <translation>无法将 %1 写入磁盘：%2。</translation>
+    </message>
+    <message>
+        <source>Create a new file beside %1: %2.</source>
+        <translation>无法在 %1 旁边创建新文件：%2。</translation>
+    </message>
+    <message>
+        <source>Move the new file over %1: %2.</source>
+        <translation>无法用新文件替换 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Complete an interrupted save of %1: %2.</source>
+        <translation>无法完成 %1 中断的保存：%2。</translation>
+    </message>
+    <message>
+        <source>Reserve room in place for %1: %2.</source>
+        <translation>无法为原地重写 %1 预留空间：%2。</translation>
+    </message>
+    <message>
+        <source>Write in place %1: %2.</source>
+        <translation>无法原地重写 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Make or open the folder %1: %2.</source>
+        <translation>无法创建或打开文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Open the folder %1: %2.</source>
+        <translation>无法打开文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Follow the links from %1: %2.</source>
+        <translation>无法跟随 %1 的链接：%2。</translation>
+    </message>
+    <message>
+        <source>Another save of this file is in progress.</source>
+        <translation>另一个保存操作正在写入此文件。</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AboutPanel</name>

@@ -11,39 +11,60 @@
 
 namespace plenora {
 
-std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent, const QString &details)
+// Where every exception of a guarded body lands.
+void runGuarded(void (*call)(void *body), void *body) noexcept
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(), QString(),
-                                             QMessageBox::Ok, parent);
-    // The text may hold a settings value: it is shown as it is worded, never
-    // taken for markup (no rich text, no links to follow).
-    box->setTextFormat(Qt::PlainText);
-    box->setText(text);
-    if (!details.isEmpty())
-        box->setDetailedText(details);
-    // Application-modal, owned by the application: every window of the
-    // program is blocked while it is open.
-    box->setWindowModality(Qt::ApplicationModal);
-    return box;
+    try {
+        call(body);
+    } catch (const std::exception &error) {
+        reportException(error);
+    } catch (...) {
+        reportException(QString());
+    }
 }
 
-QString errorReportText(const QString &message)
+void reportException(const std::exception &error)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
-    return message;
+    if (const auto *ours = dynamic_cast<const Exception *>(&error))
+        reportException(reportedMessage(*ours), reportedDetails(*ours));
+    else
+        reportException(QString::fromUtf8(error.what()));
 }
 
-void showErrorBox(const QString &text, const QString &details)
+namespace {
+
+// One of our English texts in the user's language, its places (%1, %2)
+// filled in one pass, so a value that holds "%1" stays as it is; the English
+// exactly as the model made it where there is no translation.
+QString translated(const char *text, const std::string &english, const std::string &first = {},
+                   const std::string &second = {})
 {
-    const std::unique_ptr<QMessageBox> box = errorBox(text, QApplication::activeWindow(), details);
-    box->exec();
+    if (!text)
+        return QString::fromStdString(english);
+    const QString words = QCoreApplication::translate("Errors", text);
+    if (words == QLatin1String(text))
+        return QString::fromStdString(english);
+    const std::string_view places(text);
+    if (places.find("%2") != std::string_view::npos)
+        return words.arg(QString::fromStdString(first), QString::fromStdString(second));
+    if (places.find("%1") != std::string_view::npos)
+        return words.arg(QString::fromStdString(first));
+    return words;
 }
 
-QEvent::Type cancelModeEventType()
+} // namespace
+
+QString reportedMessage(const Exception &error)
 {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
+    // Our messages are UTF-8, settings values in them already converted from
+    // the file's 8-bit text as the adjust panel reads it.
+    return translated(error.text(), error.message(), error.argument());
+}
+
+QString reportedDetails(const Exception &error)
+{
+    const auto &[path, reason] = error.detailsArguments();
+    return translated(error.detailsText(), error.details(), path, reason);
 }
 
 void reportException(const QString &message, const QString &details)
@@ -60,27 +81,17 @@ void reportException(const QString &message, const QString &details)
     }
 }
 
-QString reportedMessage(const Exception &error)
+QString errorReportText(const QString &message)
 {
-    // Our messages are UTF-8, settings values in them already converted from
-    // the file's 8-bit text as the adjust panel reads it. Untranslated, the
-    // message is shown exactly as the model made it.
-    if (const char *text = error.text()) {
-        const QString translated = QCoreApplication::translate("Errors", text);
-        if (translated != QLatin1String(text))
-            return std::string_view(text).find("%1") == std::string_view::npos
-                       ? translated
-                       : translated.arg(QString::fromStdString(error.argument()));
-    }
-    return QString::fromStdString(error.message());
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
 }
 
-void reportException(const std::exception &error)
+QEvent::Type cancelModeEventType()
 {
-    if (const auto *ours = dynamic_cast<const Exception *>(&error))
-        reportException(reportedMessage(*ours), QString::fromStdString(ours->details()));
-    else
-        reportException(QString::fromUtf8(error.what()));
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 } // namespace plenora

@@ -17,9 +17,6 @@
 #include <memory>
 #include <type_traits>
 
-class QMessageBox;
-class QWidget;
-
 namespace plenora {
 
 class Exception;
@@ -31,18 +28,10 @@ class Exception;
 // quoted at the end of a message is shown exactly.
 QString errorReportText(const QString &message);
 
-// The report's box, not yet shown: the text as plain text, never markup; the
-// details (the system's reason for a failure), when any, behind its button.
-std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nullptr,
-                                      const QString &details = QString());
-
-// Shows the report's box and waits until it is closed: the real error report
-// of services.h.
-void showErrorBox(const QString &text, const QString &details);
-
-// The report's message for one of the program's failures, in the user's
-// language.
+// The report's message and details for one of the program's failures, in
+// the user's language.
 QString reportedMessage(const Exception &error);
+QString reportedDetails(const Exception &error);
 
 // Ends any mouse capture (the holder gets a CancelMode event first), then
 // shows the report for the exception.
@@ -52,16 +41,16 @@ void reportException(const QString &message, const QString &details = QString())
 // Sent to the widget that holds the mouse capture before a report opens.
 QEvent::Type cancelModeEventType();
 
+// The boundary itself, in boundary.cpp: calls call(body) and reports what it
+// throws.
+void runGuarded(void (*call)(void *body), void *body) noexcept;
+
 template <class F>
 void guarded(F &&body) noexcept
 {
-    try {
-        body();
-    } catch (const std::exception &error) {
-        reportException(error);
-    } catch (...) {
-        reportException(QString());
-    }
+    using Body = std::remove_reference_t<F>;
+    runGuarded([](void *b) { (*static_cast<Body *>(b))(); },
+               const_cast<void *>(static_cast<const void *>(std::addressof(body))));
 }
 
 // Connects a signal to a slot that runs through the boundary. The slot takes

@@ -8,7 +8,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace plenora {
@@ -27,6 +29,15 @@ struct Services {
     // Opens an address in the default browser; the result is not looked at.
     std::function<void(const QUrl &url)> openUrl;
 };
+
+// The real error report's box, not yet shown: the text as plain text, never
+// markup; the details (the system's reason for a failure), when any, behind
+// its button.
+std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nullptr,
+                                      const QString &details = QString());
+
+// Shows the box and waits until it is closed.
+void showErrorBox(const QString &text, const QString &details);
 
 // The real ones.
 Services systemServices();

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <utility>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -79,9 +81,27 @@ void waitFor(const fs::path &path)
         std::this_thread::sleep_for(2ms);
 }
 
-int exitCodeOf(const fileplatform::ReplaceResult &result)
+// A save's outcome as one value: how the change was made, or why not.
+struct Outcome {
+    std::optional<Replaced> how;
+    fileplatform::SaveFailure failure;
+    explicit operator bool() const { return how.has_value(); }
+};
+
+template <class Change>
+Outcome attempt(const fs::path &path, Change &&change,
+                std::chrono::milliseconds lockWait = fileplatform::DefaultLockWait)
 {
-    return result ? Saved : result.busy ? Busy : Failed;
+    try {
+        return {fileplatform::replaceContent(path, std::forward<Change>(change), lockWait), {}};
+    } catch (const fileplatform::SaveFailure &failure) {
+        return {std::nullopt, failure};
+    }
+}
+
+int exitCodeOf(const Outcome &result)
+{
+    return result ? Saved : result.failure.busy ? Busy : Failed;
 }
 
 // Old and new texts of a save: longer, shorter, and sharing a front, so the
@@ -132,7 +152,7 @@ int killedSave(const std::vector<std::string> &args)
     stopAt = fileplatform::AllSaveSteps.at(std::stoul(args[2]));
     inPlace = args[3] == "in-place";
     fileplatform::watchSaveSteps(killAtStep);
-    return exitCodeOf(fileplatform::replaceContent(fromUtf8(args[0]), [&](const auto &) { return pair.after; }));
+    return exitCodeOf(attempt(fromUtf8(args[0]), [&](const auto &) { return pair.after; }));
 }
 
 // --append PATH TAG COUNT GO REPORT: once GO exists, COUNT saves that each
@@ -146,9 +166,9 @@ int appendingSaves(const std::vector<std::string> &args)
     std::ofstream report(fromUtf8(args[4]), std::ios::binary);
     for (int i = 0; i < count; ++i) {
         const std::string line = args[1] + std::to_string(i) + ":" + std::string(2000, args[1][0]) + "\n";
-        const auto result = fileplatform::replaceContent(
+        const auto result = attempt(
             path, [&](const std::optional<std::string> &current) { return current.value_or("") + line; }, 60s);
-        report << (result ? "done " : result.busy ? "busy " : "failed ") << i << "\n" << std::flush;
+        report << (result ? "done " : result.failure.busy ? "busy " : "failed ") << i << "\n" << std::flush;
     }
     return Saved;
 }
@@ -157,7 +177,7 @@ int appendingSaves(const std::vector<std::string> &args)
 // meanwhile it holds the lock.
 int holdingSave(const std::vector<std::string> &args)
 {
-    return exitCodeOf(fileplatform::replaceContent(fromUtf8(args[0]), [&](const std::optional<std::string> &current) {
+    return exitCodeOf(attempt(fromUtf8(args[0]), [&](const std::optional<std::string> &current) {
         put(fromUtf8(args[1]), "");
         waitFor(fromUtf8(args[2]));
         return current.value_or("") + "held\n";
@@ -171,8 +191,8 @@ int saveAsUser(const std::vector<std::string> &args)
     if (!plenora::testing::becomeUnprivilegedUser())
         return Usage;
 #endif
-    const auto result = fileplatform::replaceContent(fromUtf8(args[0]), [&](const auto &) { return args[1]; });
-    put(fromUtf8(args[2]), result.failure);
+    const auto result = attempt(fromUtf8(args[0]), [&](const auto &) { return args[1]; });
+    put(fromUtf8(args[2]), result.failure.text());
     return exitCodeOf(result);
 }
 
@@ -202,17 +222,17 @@ protected:
 TEST_F(FileContract, AMissingFileIsMadeAndAnOldOneReplacedLeavingNothingElse)
 {
     std::optional<std::string> seen = "unset";
-    const auto made = fileplatform::replaceContent(path, [&](const std::optional<std::string> &current) {
+    const auto made = attempt(path, [&](const std::optional<std::string> &current) {
         seen = current;
         return std::string("[W]\r\nsun=1\r\n");
     });
-    ASSERT_TRUE(made) << made.failure;
+    ASSERT_TRUE(made) << made.failure.text();
     EXPECT_EQ(seen, std::nullopt) << "there was no file yet";
-    const auto replaced = fileplatform::replaceContent(path, [&](const std::optional<std::string> &current) {
+    const auto replaced = attempt(path, [&](const std::optional<std::string> &current) {
         seen = current;
         return *current + "moon=2\r\n";
     });
-    ASSERT_TRUE(replaced) << replaced.failure;
+    ASSERT_TRUE(replaced) << replaced.failure.text();
     EXPECT_EQ(replaced.how, Replaced::ByRename);
     EXPECT_EQ(seen, "[W]\r\nsun=1\r\n");
     EXPECT_EQ(fileplatform::readContent(path).text, "[W]\r\nsun=1\r\nmoon=2\r\n");
@@ -259,9 +279,9 @@ TEST_F(FileContract, EditsKeepTheOldBytesAroundThemInAFileOfManyPieces)
         put(path, before);
         fileplatform::watchSaveSteps(inPlace ? refuseNewFiles : nullptr);
         FixedEdits change(edits);
-        const auto result = fileplatform::replaceContent(path, change);
+        const auto result = attempt(path, change);
         fileplatform::watchSaveSteps(nullptr);
-        ASSERT_TRUE(result) << result.failure;
+        ASSERT_TRUE(result) << result.failure.text();
         EXPECT_EQ(result.how, inPlace ? Replaced::InPlace : Replaced::ByRename);
         EXPECT_GT(change.pieces, 1U) << "the file takes more than one read";
         EXPECT_TRUE(change.text == before) << "the pieces make the old text";
@@ -280,9 +300,9 @@ TEST_F(FileContract, EditsPastTheEndOrOutOfOrderAreRefusedAndTheFileKept)
          {std::vector<fileplatform::Edit>{{0, 13, "x"}}, std::vector<fileplatform::Edit>{{5, 8, "a"}, {4, 6, "b"}},
           std::vector<fileplatform::Edit>{{6, 5, "c"}}}) {
         FixedEdits change(edits);
-        const auto result = fileplatform::replaceContent(path, change);
+        const auto result = attempt(path, change);
         EXPECT_FALSE(result);
-        EXPECT_FALSE(result.failure.empty());
+        EXPECT_FALSE(result.failure.text().empty());
         EXPECT_EQ(slurp(path), "[W]\r\nsun=1\r\n");
         EXPECT_EQ(listing(dir.path()), "Plenora.ini");
     }
@@ -313,8 +333,8 @@ TEST_F(FileContract, PathsInAnyLettersAndOfAnyLengthAreMadeReadAndWritten)
         if (name == longName) {
             ASSERT_GT(file.native().size(), 260U);
         }
-        const auto result = fileplatform::replaceContent(file, [](const auto &) { return std::string("sun=1\n"); });
-        ASSERT_TRUE(result) << name << ": " << result.failure;
+        const auto result = attempt(file, [](const auto &) { return std::string("sun=1\n"); });
+        ASSERT_TRUE(result) << name << ": " << result.failure.text();
         EXPECT_EQ(fileplatform::readContent(file).text, "sun=1\n") << name;
         EXPECT_TRUE(fileplatform::stampOf(file).has_value()) << name;
         EXPECT_TRUE(fileplatform::accessOf(file).writable) << name;
@@ -368,10 +388,10 @@ TEST_F(FileContract, ASaveThatFindsTheLockHeldIsReportedBusyAndAReaderIsNotHeld)
 
     EXPECT_EQ(fileplatform::readContent(path).text, "[W]\r\nsun=1\r\n") << "readers never take the lock";
     const auto start = std::chrono::steady_clock::now();
-    const auto busy = fileplatform::replaceContent(
+    const auto busy = attempt(
         path, [](const auto &) { return std::string("mine"); }, 200ms);
     EXPECT_FALSE(busy);
-    EXPECT_TRUE(busy.busy) << busy.failure;
+    EXPECT_TRUE(busy.failure.busy) << busy.failure.text();
     EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms) << "it gave up before its wait was over";
     EXPECT_EQ(slurp(path), "[W]\r\nsun=1\r\n");
 
@@ -380,10 +400,10 @@ TEST_F(FileContract, ASaveThatFindsTheLockHeldIsReportedBusyAndAReaderIsNotHeld)
     fs::remove(ready);
     fs::remove(go);
     EXPECT_EQ(slurp(path), "[W]\r\nsun=1\r\nheld\n");
-    const auto after = fileplatform::replaceContent(
+    const auto after = attempt(
         path, [](const auto &current) { return *current + "mine\n"; }, 0ms);
-    EXPECT_TRUE(after) << "the lock went with its holder: " << after.failure;
-    EXPECT_FALSE(after.busy);
+    EXPECT_TRUE(after) << "the lock went with its holder: " << after.failure.text();
+    EXPECT_FALSE(after.failure.busy);
     EXPECT_EQ(slurp(path), "[W]\r\nsun=1\r\nheld\nmine\n");
 }
 
@@ -474,9 +494,9 @@ TEST_P(KilledSave, LeavesTheOldOrTheWholeNewText)
         EXPECT_EQ(*read, pair.after) << "the save went through";
     }
 
-    const auto next = fileplatform::replaceContent(
+    const auto next = attempt(
         path, [](const std::optional<std::string> &current) { return *current + "x=1\r\n"; }, 0ms);
-    ASSERT_TRUE(next) << "the dead save holds no lock: " << next.failure;
+    ASSERT_TRUE(next) << "the dead save holds no lock: " << next.failure.text();
     EXPECT_EQ(fileplatform::readContent(path).text, *read + "x=1\r\n");
     EXPECT_EQ(slurp(path), *read + "x=1\r\n") << "the next save completes an interrupted record";
     EXPECT_EQ(listing(dir.path()), "Plenora.ini") << "the dead save's temporary file went with the next save";
@@ -522,20 +542,20 @@ TEST_F(FileContract, ARefusedStepFailsTheSaveExactlyWhenTheFileKeepsTheOldText)
                 put(path, pair.before);
                 refused = step;
                 fileplatform::watchSaveSteps(newFilesRefused ? refuseNewFilesAndOne : refuseOne);
-                const auto result = fileplatform::replaceContent(path, [&](const auto &) { return pair.after; });
+                const auto result = attempt(path, [&](const auto &) { return pair.after; });
                 fileplatform::watchSaveSteps(nullptr);
                 const std::optional<std::string> read = fileplatform::readContent(path).text;
                 ASSERT_TRUE(read.has_value()) << where;
                 EXPECT_TRUE(*read == pair.before || *read == pair.after) << where;
-                EXPECT_EQ(static_cast<bool>(result), *read == pair.after) << where << ": " << result.failure;
-                EXPECT_FALSE(result.busy) << where;
+                EXPECT_EQ(static_cast<bool>(result), *read == pair.after) << where << ": " << result.failure.text();
+                EXPECT_FALSE(result.failure.busy) << where;
                 if (!result) {
-                    EXPECT_NE(result.failure.find(utf8(path.filename())), std::string::npos)
-                        << where << ": " << result.failure;
+                    EXPECT_NE(result.failure.text().find(utf8(path.filename())), std::string::npos)
+                        << where << ": " << result.failure.text();
                 }
                 if (newFilesRefused && step != SaveStep::WriteRecord) {
                     // In place, only the record's write can fail the save.
-                    EXPECT_TRUE(result) << where << ": " << result.failure;
+                    EXPECT_TRUE(result) << where << ": " << result.failure.text();
                     EXPECT_EQ(result.how, Replaced::InPlace) << where;
                 }
                 EXPECT_EQ(listing(dir.path()), "Plenora.ini") << where;

@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "bodies.h"
+#include "services.h"
 
 #include <QApplication>
 #include <QClipboard>

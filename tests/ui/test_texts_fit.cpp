@@ -6,6 +6,7 @@
 
 #include "errors.h"
 #include "language.h"
+#include "services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -137,6 +138,49 @@ TEST_F(TextsFitTest, FailuresAreReportedInTheUsersLanguage)
     for (const auto &c : cases) {
         ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
         EXPECT_EQ(reportedMessage(c.error), QString::fromUtf8(c.expected)) << c.language;
+    }
+}
+
+// A failed save's details (the step, the file and the system's reason, as
+// the file layer gives them) are worded in the user's language too; the
+// reason stays the system's own, and a file whose name holds a place marker
+// keeps it.
+TEST_F(TextsFitTest, SaveFailureDetailsAreReportedInTheUsersLanguage)
+{
+    using fileplatform::SaveFailure;
+    namespace failed = fileplatform::failed;
+    const struct {
+        const char *language;
+        SaveFailure failure;
+        const char *expected;
+    } cases[] = {
+        {"", {failed::OpenForWriting, "/x/%2.ini", "Permission denied"},
+         "Open for writing /x/%2.ini: Permission denied."},
+        {"", {failed::Busy, {}, {}, true}, "Another save of this file is in progress."},
+        {"de", {failed::OpenForWriting, "/x/Plenora.ini", "Keine Berechtigung"},
+         "/x/Plenora.ini zum Schreiben öffnen: Keine Berechtigung."},
+        {"de", {failed::Busy, {}, {}, true}, "Diese Datei wird gerade von einem anderen Vorgang gespeichert."},
+        {"ru", {failed::MakeFolder, "/x/%1/%2", "Not a directory"},
+         "Не удалось создать или открыть папку /x/%1/%2: Not a directory."},
+        {"ja", {failed::MoveOver, "C:\\x\\Plenora.ini", "アクセスが拒否されました"},
+         "新しいファイルで C:\\x\\Plenora.ini を置き換えられません：アクセスが拒否されました。"},
+        {"fr", {failed::Flush, "/x/Plenora.ini", "Input/output error"},
+         "Écrire /x/Plenora.ini sur le disque : Input/output error."},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
+        const SettingsWriteError error("/x/Plenora.ini", c.failure);
+        EXPECT_EQ(reportedDetails(error), QString::fromUtf8(c.expected)) << c.language << " " << c.failure.sentence;
+        EXPECT_EQ(error.busy(), c.failure.busy);
+    }
+    // Every step of both file layers is marked for translation.
+    ASSERT_TRUE(installLanguage(QStringLiteral("uk")));
+    for (const char *sentence : {failed::Lock, failed::Create, failed::OpenForWriting, failed::ReadAttributes,
+                                 failed::SetPermissions, failed::Read, failed::Write, failed::Flush,
+                                 failed::CreateBeside, failed::MoveOver, failed::CompleteInterrupted,
+                                 failed::ReserveInPlace, failed::WriteInPlace, failed::MakeFolder, failed::OpenFolder,
+                                 failed::FollowLinks, failed::Busy}) {
+        EXPECT_NE(QCoreApplication::translate("Errors", sentence), QLatin1String(sentence)) << sentence;
     }
 }
 

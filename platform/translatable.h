@@ -1,6 +1,6 @@
 // Marks an English text that the user interface shows in the user's language:
-// lupdate finds it by this name (-tr-function-alias), and the model, which
-// has no Qt, keeps the English text as it stands.
+// lupdate finds it by this name (-tr-function-alias), and the model and the
+// file layer, which have no Qt, keep the English text as it stands.
 #pragma once
 
 namespace plenora {
