@@ -118,13 +118,15 @@ TEST_P(PictureNames, EachNameIsNewAndStaysInItsBox)
         const Body &body = bodyByTag(box.tag);
         const std::string what = std::string(language) + " " + std::string(body.name);
         EXPECT_GE(white, 20 * k * k) << what;
-        if (bodyName(body) != QLatin1String(body.name.data(), qsizetype(body.name.size())))
+        if (bodyName(body) != QLatin1String(body.name.data(), qsizetype(body.name.size()))) {
             EXPECT_GE(changed, 20 * k * k) << what;
+        }
     }
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            if (!inAnyNameBox(x, y, k))
+            if (!inAnyNameBox(x, y, k)) {
                 ASSERT_LE(lightening(english.pixel(x, y), shown.pixel(x, y)), JpegError) << x << "," << y;
+            }
         }
     }
 }
