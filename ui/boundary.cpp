@@ -41,7 +41,7 @@ QString translated(const char *text, const std::string &english, const std::stri
 {
     if (!text)
         return QString::fromStdString(english);
-    const QString words = QCoreApplication::translate("Errors", text);
+    QString words = QCoreApplication::translate("Errors", text);
     if (words == QLatin1String(text))
         return QString::fromStdString(english);
     const std::string_view places(text);

@@ -15,18 +15,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
-#include <utility>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace plenora;

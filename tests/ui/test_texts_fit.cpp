@@ -154,17 +154,22 @@ TEST_F(TextsFitTest, SaveFailureDetailsAreReportedInTheUsersLanguage)
         SaveFailure failure;
         const char *expected;
     } cases[] = {
-        {"", {failed::OpenForWriting, "/x/%2.ini", "Permission denied"},
+        {"",
+         {failed::OpenForWriting, "/x/%2.ini", "Permission denied"},
          "Open for writing /x/%2.ini: Permission denied."},
         {"", {failed::Busy, {}, {}, true}, "Another save of this file is in progress."},
-        {"de", {failed::OpenForWriting, "/x/Plenora.ini", "Keine Berechtigung"},
+        {"de",
+         {failed::OpenForWriting, "/x/Plenora.ini", "Keine Berechtigung"},
          "/x/Plenora.ini zum Schreiben öffnen: Keine Berechtigung."},
         {"de", {failed::Busy, {}, {}, true}, "Diese Datei wird gerade von einem anderen Vorgang gespeichert."},
-        {"ru", {failed::MakeFolder, "/x/%1/%2", "Not a directory"},
+        {"ru",
+         {failed::MakeFolder, "/x/%1/%2", "Not a directory"},
          "Не удалось создать или открыть папку /x/%1/%2: Not a directory."},
-        {"ja", {failed::MoveOver, "C:\\x\\Plenora.ini", "アクセスが拒否されました"},
+        {"ja",
+         {failed::MoveOver, "C:\\x\\Plenora.ini", "アクセスが拒否されました"},
          "新しいファイルで C:\\x\\Plenora.ini を置き換えられません：アクセスが拒否されました。"},
-        {"fr", {failed::Flush, "/x/Plenora.ini", "Input/output error"},
+        {"fr",
+         {failed::Flush, "/x/Plenora.ini", "Input/output error"},
          "Écrire /x/Plenora.ini sur le disque : Input/output error."},
     };
     for (const auto &c : cases) {
@@ -175,11 +180,11 @@ TEST_F(TextsFitTest, SaveFailureDetailsAreReportedInTheUsersLanguage)
     }
     // Every step of both file layers is marked for translation.
     ASSERT_TRUE(installLanguage(QStringLiteral("uk")));
-    for (const char *sentence : {failed::Lock, failed::Create, failed::OpenForWriting, failed::ReadAttributes,
-                                 failed::SetPermissions, failed::Read, failed::Write, failed::Flush,
-                                 failed::CreateBeside, failed::MoveOver, failed::CompleteInterrupted,
-                                 failed::ReserveInPlace, failed::WriteInPlace, failed::MakeFolder, failed::OpenFolder,
-                                 failed::FollowLinks, failed::Busy}) {
+    for (const char *sentence :
+         {failed::Lock, failed::Create, failed::OpenForWriting, failed::ReadAttributes, failed::SetPermissions,
+          failed::Read, failed::Write, failed::Flush, failed::CreateBeside, failed::MoveOver,
+          failed::CompleteInterrupted, failed::ReserveInPlace, failed::WriteInPlace, failed::MakeFolder,
+          failed::OpenFolder, failed::FollowLinks, failed::Busy}) {
         EXPECT_NE(QCoreApplication::translate("Errors", sentence), QLatin1String(sentence)) << sentence;
     }
 }
