@@ -1,6 +1,8 @@
 // The system-neutral half of file_platform.h: edits, and a change of the whole
 // text made through the pieces.
 #include "file_platform.h"
+#include "save_journal.h"
+#include "text_read.h"
 
 #include <utility>
 
@@ -34,6 +36,24 @@ private:
 };
 
 } // namespace
+
+void TextRead::hold(std::string fileBytes)
+{
+    recorded = savejournal::recorded(fileBytes);
+    bytes = std::move(fileBytes);
+    size = text().size();
+}
+
+bool editsFit(std::span<const Edit> edits, std::uint64_t size)
+{
+    std::uint64_t at = 0;
+    for (const Edit &edit : edits) {
+        if (edit.from < at || edit.to < edit.from || edit.to > size)
+            return false;
+        at = edit.to;
+    }
+    return true;
+}
 
 std::string edited(std::string_view text, std::span<const Edit> edits)
 {

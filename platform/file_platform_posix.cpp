@@ -290,17 +290,6 @@ struct NewText {
     std::string &buffer;
 };
 
-// Refuses edits out of order or past the text's end, which no change gives.
-void checkEdits(const std::vector<Edit> &edits, std::uint64_t size, const std::string &name)
-{
-    std::uint64_t at = 0;
-    for (const Edit &edit : edits) {
-        if (edit.from < at || edit.to < edit.from || edit.to > size)
-            fail(failed::Write, name, EINVAL);
-        at = edit.to;
-    }
-}
-
 void writeNewText(int fd, const NewText &next, const std::string &tempName, const std::string &shown)
 {
     std::uint64_t at = 0, kept = 0;
@@ -474,7 +463,8 @@ Replaced replaceContent(const std::filesystem::path &path, PieceChange &change, 
                             locked.fd.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))
         failErrno(failed::Read, place.shown);
     const std::vector<Edit> edits = change.edits();
-    checkEdits(edits, current.size, place.shown);
+    if (!editsFit(edits, current.size))
+        fail(failed::Write, place.shown, EINVAL);
 
     if (replaceByRename(place, NewText{edits, current, locked.fd.get(), buffer}, locked.st, locked.made)) {
         removeUnlessSaved.saved = true;

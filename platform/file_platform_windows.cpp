@@ -343,17 +343,6 @@ struct NewText {
     std::string &buffer;
 };
 
-// Refuses edits out of order or past the text's end, which no change gives.
-void checkEdits(const std::vector<Edit> &edits, std::uint64_t size, const fs::path &name)
-{
-    std::uint64_t at = 0;
-    for (const Edit &edit : edits) {
-        if (edit.from < at || edit.to < edit.from || edit.to > size)
-            fail(failed::Write, name, ERROR_INVALID_PARAMETER);
-        at = edit.to;
-    }
-}
-
 void writeNewText(HANDLE file, HANDLE old, const NewText &next, const fs::path &tempName, const fs::path &target)
 {
     std::uint64_t at = 0, kept = 0;
@@ -509,7 +498,8 @@ Replaced replaceContent(const std::filesystem::path &path, PieceChange &change, 
                             locked.file.get(), buffer, [&](std::string_view piece) { change.read(piece); }, current))
         failLastError(failed::Read, target);
     const std::vector<Edit> edits = change.edits();
-    checkEdits(edits, current.size, target);
+    if (!editsFit(edits, current.size))
+        fail(failed::Write, target, ERROR_INVALID_PARAMETER);
 
     if (replaceByMove(locked, target, NewText{edits, current, buffer}, !locked.made)) {
         removeUnlessSaved.saved = true;

@@ -199,9 +199,7 @@ bool readText(int fd, std::string &buffer, const std::function<void(std::string_
         std::string bytes;
         if (!readAll(fd, bytes, static_cast<std::size_t>(size)))
             return false;
-        read.recorded = savejournal::recorded(bytes);
-        read.bytes = std::move(bytes);
-        read.size = read.text().size();
+        read.hold(std::move(bytes));
         take(read.text());
         return true;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "file_platform.h"
+#include "text_read.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -108,17 +109,6 @@ bool writeAll(int fd, std::string_view data, off_t offset);
 
 // The whole file from its start; false (errno set) on a read error.
 bool readAll(int fd, std::string &content, std::size_t sizeHint);
-
-// How a file's text was read: a piece at a time, where the file cannot end
-// with the record of an interrupted rewrite; else whole, the record resolved
-// (save_journal.h).
-struct TextRead {
-    std::uint64_t size = 0;              // the text's length
-    std::optional<std::string> bytes;    // the file's bytes, where read whole
-    std::optional<std::string> recorded; // the text its record holds
-    bool held() const { return bytes.has_value(); }
-    std::string_view text() const { return recorded ? *recorded : *bytes; }
-};
 
 // Reads the open file's text from its start, handing it to take in pieces
 // (at least one) read into buffer; false (errno set) on a read error.

@@ -142,9 +142,7 @@ bool readText(HANDLE file, std::string &buffer, const std::function<void(std::st
         std::string bytes;
         if (!readAll(file, bytes))
             return false;
-        read.recorded = savejournal::recorded(bytes);
-        read.bytes = std::move(bytes);
-        read.size = read.text().size();
+        read.hold(std::move(bytes));
         take(read.text());
         return true;
     }

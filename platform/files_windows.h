@@ -5,6 +5,7 @@
 #pragma once
 
 #include "file_platform.h"
+#include "text_read.h"
 
 #include <cstdint>
 #include <functional>
@@ -100,17 +101,6 @@ bool readAt(HANDLE file, char *out, DWORD size, std::uint64_t offset, DWORD &got
 
 // The whole file from its start; false (last error set) on a read error.
 bool readAll(HANDLE file, std::string &content);
-
-// How a file's text was read: a piece at a time, where the file cannot end
-// with the record of an interrupted rewrite; else whole, the record resolved
-// (save_journal.h).
-struct TextRead {
-    std::uint64_t size = 0;              // the text's length
-    std::optional<std::string> bytes;    // the file's bytes, where read whole
-    std::optional<std::string> recorded; // the text its record holds
-    bool held() const { return bytes.has_value(); }
-    std::string_view text() const { return recorded ? *recorded : *bytes; }
-};
 
 // Reads the open file's text from its start, handing it to take in pieces
 // (at least one) read into buffer; false (last error set) on a read error.
