@@ -49,11 +49,16 @@ protected:
     }
 
 private:
+    // Built by appending, not by replace(): GCC 12 inlines replace() into
+    // every thrower and warns of an overlap that cannot happen (-Wrestrict).
     static std::string withArgument(std::string_view text, const std::string &argument)
     {
-        std::string message(text);
-        if (const auto place = message.find("%1"); place != std::string::npos)
-            message.replace(place, 2, argument);
+        const auto place = text.find("%1");
+        if (place == std::string_view::npos)
+            return std::string(text);
+        std::string message;
+        message.reserve(text.size() - 2 + argument.size());
+        message.append(text.substr(0, place)).append(argument).append(text.substr(place + 2));
         return message;
     }
 
