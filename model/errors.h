@@ -20,7 +20,7 @@ public:
     // A message made from an English text with one place, %1, for `argument`,
     // so the user interface can show the text in the user's language.
     Exception(const char *text, const std::string &argument, std::string details)
-        : Exception(withArgument(text, argument), std::move(details))
+        : Exception(fillPlaces(text, argument), std::move(details))
     {
         text_ = text;
         argument_ = argument;
@@ -49,19 +49,6 @@ protected:
     }
 
 private:
-    // Built by appending, not by replace(): GCC 12 inlines replace() into
-    // every thrower and warns of an overlap that cannot happen (-Wrestrict).
-    static std::string withArgument(std::string_view text, const std::string &argument)
-    {
-        const auto place = text.find("%1");
-        if (place == std::string_view::npos)
-            return std::string(text);
-        std::string message;
-        message.reserve(text.size() - 2 + argument.size());
-        message.append(text.substr(0, place)).append(argument).append(text.substr(place + 2));
-        return message;
-    }
-
     std::string message_;
     std::string details_;
     const char *text_ = nullptr;

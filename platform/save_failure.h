@@ -22,7 +22,7 @@ struct SaveFailure {
     bool busy = false;
 
     // The sentence with its places filled, in English.
-    std::string text() const;
+    std::string text() const { return fillPlaces(sentence ? sentence : "", path, reason); }
 };
 
 // The steps a save can fail at, as the report words them; one sentence per
