@@ -17,9 +17,10 @@ clang-format-14 --dry-run -Werror "${sources[@]}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENORA_TESTS=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 cmake -S tools/draw_assets -B "$build-tools" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
-# The Windows files are not in this build (formatted all the same).
+# The Windows files, and the drag outline of systems without X11, are not in
+# this build (formatted all the same).
 mapfile -t checked < <(git ls-files -- 'app/*.cpp' 'ui/*.cpp' 'model/*.cpp' 'platform/*.cpp' 'tools/embed_pictures/*.cpp' |
-    grep -v '_windows\.cpp$')
+    grep -v -e '_windows\.cpp$' -e '^platform/native_outline_other\.cpp$')
 mapfile -t tools < <(git ls-files -- 'tools/draw_assets/*.cpp')
 echo "clang-tidy: $((${#checked[@]} + ${#tools[@]})) files"
 printf '%s\n' "${checked[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet
