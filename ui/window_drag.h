@@ -14,6 +14,9 @@ class QWidget;
 
 namespace plenora {
 
+namespace platform {
+class NativeOutline;
+} // namespace platform
 class DragOutline;
 
 class WindowDrag {
@@ -36,10 +39,16 @@ public:
 private:
     friend struct MainWindowTestAccess;
 
+    void showOutline();
+    void draw();
+    void eraseOutline();
+
     QWidget *window_;
     QWidget *handle_;
     // Where the handle was grabbed.
     QPoint grabbedAt_;
+    // The server's outline where it draws one, else the widget outline.
+    std::unique_ptr<platform::NativeOutline> nativeOutline_;
     std::unique_ptr<DragOutline> outline_;
     // Where the outline is, in the screen's coordinates.
     QRect outlineRect_;
