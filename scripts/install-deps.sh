@@ -3,13 +3,13 @@
 # Usage: install-deps.sh [run|package|test|bench|tools|windows]
 set -euo pipefail
 
-build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb-shape0-dev
        libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core libxkbcommon-x11-0
        libxkbcommon-dev qt6-wayland
        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core fonts-noto-cjk)
 # (lupdate and lrelease with their CMake functions; Qt's own texts translated;
 # the faces for the Arabic, Chinese, Japanese and Korean texts.)
-tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi
+tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 python3-pyatspi python3-xlib
        clang libclang-rt-14-dev
        weston strace
        sway xwayland wtype grim libjpeg-turbo-progs mutter
@@ -19,8 +19,9 @@ tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 pyt
 # dependencies; the validators the packaging tests run.
 package=(dpkg-dev file)
 tests+=("${package[@]}" desktop-file-utils appstream lintian)
-# valgrind counts the start-up's instructions.
-bench=(libbenchmark-dev xvfb python3-xlib valgrind)
+# valgrind counts the start-up's instructions; the drag is measured beside
+# openbox moving the same window, and strace counts its system calls.
+bench=(libbenchmark-dev xvfb python3-xlib valgrind openbox strace)
 # The asset drawing tool writes its GIF with giflib; the style check
 # configures the tool too, so the tests need it as well.
 tools=(libgif-dev)
