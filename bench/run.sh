@@ -11,4 +11,6 @@ echo
 echo
 /usr/bin/python3 "$here/keystroke.py" "$build/bench/keystroke"
 echo
+/usr/bin/python3 "$here/drag.py" "$build/app/Plenora"
+echo
 /usr/bin/python3 "$here/startup.py" "$build/app/Plenora" "$build/bench/bare_window" 7
