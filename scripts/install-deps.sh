@@ -29,9 +29,11 @@ tests+=("${tools[@]}")
 # The Windows build: the MinGW-w64 cross compiler; Qt's base module
 # cross-built from Debian's source (dpkg-dev unpacks them; the host's Qt gives
 # moc, rcc and uic; GoogleTest comes as sources with libgtest-dev); NSIS for the
-# installer; Wine, a real X display and xclip for the tests.
+# installer; Wine, a real X display and xclip for the tests, the German
+# locale's sources (Wine takes the display language from the C library's
+# locale) and djpeg, which decodes the pictures the window must show.
 windows=("${build[@]}" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev xz-utils perl
-         libgtest-dev nsis wine wine64 xvfb xauth openbox xdotool xclip python3)
+         libgtest-dev nsis wine wine64 xvfb xauth openbox xdotool xclip python3 locales libjpeg-turbo-progs)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;
