@@ -46,10 +46,16 @@ std::string oneLine(const std::string &text)
 
 std::string textOf(HWND window)
 {
-    // WM_GETTEXT, unlike GetWindowText, reads controls of other processes.
-    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    // WM_GETTEXT, unlike GetWindowText, reads controls of other processes; a
+    // window that does not answer within a second counts as empty.
+    constexpr UINT flags = SMTO_ABORTIFHUNG | SMTO_BLOCK;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, flags, 1000, &length))
+        return {};
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto got = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    DWORD_PTR got = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), flags, 1000, &got))
+        return {};
     text.resize(static_cast<std::size_t>(got));
     return oneLine(utf8(text));
 }
