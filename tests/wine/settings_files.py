@@ -18,7 +18,7 @@ import stat
 import tempfile
 from typing import NamedTuple, Optional
 
-from desktop import FIELDS, OK, PANEL_FIELDS, Display, Program, expect, expect_equal, main, run_table, \
+from desktop import FIELDS, OK, PANEL_FIELDS, Display, Failure, Program, expect, expect_equal, main, run_table, \
     unpack_zip, wait_until, windows_path, wine_environment
 
 DEFAULTS = [("sun", "27.072"), ("mercury", "0.284"), ("venus", "0.907"), ("moon", "0.166"), ("mars", "0.38"),
@@ -143,7 +143,8 @@ def scenario(zip_path, prefix):
                     return "report" if program.reports() else None
 
                 result = wait_until(written_or_reported, "OK to save", timeout=30)
-                expect(result != "report", f"a report on saving: {report_lines(program.report_text())}")
+                if result == "report":
+                    raise Failure(f"a report on saving: {report_lines(program.report_text())}")
                 expect_equal(result, row.after, "the saved file")
 
             run_table(ROWS, check)
