@@ -45,9 +45,13 @@ def one_colour(image, points):
 
 def check_lines(image, scale):
     width, height = image.width, image.height
+    # Top and left are drawn first: they stop one unit short of the far
+    # corner, which the bottom and right lines take.
     sides = {
-        "top": [(x, 0) for x in range(width)], "bottom": [(x, height - 1) for x in range(width)],
-        "left": [(0, y) for y in range(height)], "right": [(width - 1, y) for y in range(height)],
+        "top": [(x, 0) for x in range(device(WINDOW_SIZE[0] - 1, scale))],
+        "bottom": [(x, height - 1) for x in range(width)],
+        "left": [(0, y) for y in range(device(WINDOW_SIZE[1] - 1, scale))],
+        "right": [(width - 1, y) for y in range(height)],
     }
     for side, points in sides.items():
         colours = one_colour(image, points)
