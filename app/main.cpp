@@ -12,15 +12,21 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int, char *argv[])
 {
-    const plenora::platform::PlatformChoice choice = plenora::platform::choosePlatform();
+    // The user's language, chosen before anything is said: the lines of a
+    // start without a display speak it too. English loads nothing.
+    const QString language = plenora::chooseLanguage(plenora::platform::uiLanguages(), plenora::shippedLanguages());
+    std::unique_ptr<QTranslator> words = plenora::loadTranslation(language);
+    const plenora::platform::PlatformChoice choice = plenora::platform::choosePlatform(words.get());
     if (!choice.problem.empty()) {
         std::fprintf(stderr, "%s\n", choice.problem.c_str());
         return 1;
@@ -48,8 +54,8 @@ int main(int, char *argv[])
     // image plug-ins.
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(plenora::embedded::Icon.image())));
     plenora::applyLook(app);
-    // The user's language, before any text is made; English loads nothing.
-    plenora::installLanguage(plenora::chooseLanguage(plenora::platform::uiLanguages(), plenora::shippedLanguages()));
+    // Put in use before any text is made.
+    plenora::installLanguage(language, std::move(words));
 
     // Decided once: the rest of the program sees this one path.
     plenora::MainWindow window(

@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <QGuiApplication>
+#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
@@ -27,6 +28,19 @@
 #endif
 
 namespace plenora::platform {
+
+namespace {
+
+// The start-up lines, looked up in the program's translation.
+constexpr const char *Context = "StartUp";
+
+QString said(const QTranslator *words, const char *text)
+{
+    QString translated = words ? words->translate(Context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+} // namespace
 
 #if defined(Q_OS_LINUX)
 namespace {
@@ -125,43 +139,63 @@ bool waylandDisplayAnswers(const QByteArray &name)
     return answers;
 }
 
-std::string quoted(const char *variable, const QByteArray &value)
+QString quoted(const char *variable, const QByteArray &value)
 {
-    return std::string(variable) + "=\"" + value.toStdString() + '"';
+    return QString::fromLatin1(variable) + QStringLiteral("=\"") + QString::fromLocal8Bit(value) + u'"';
 }
 
-std::string describe(const char *variable, const QByteArray &value)
+QString describe(const QTranslator *words, const char *variable, const QByteArray &value)
 {
     if (value.isEmpty())
-        return std::string(variable) + " is not set";
-    return quoted(variable, value) + " does not answer";
+        return said(words, QT_TRANSLATE_NOOP("StartUp", "%1 is not set")).arg(QLatin1String(variable));
+    return said(words, QT_TRANSLATE_NOOP("StartUp", "%1 does not answer")).arg(quoted(variable, value));
 }
 
-std::string noDisplay(const QByteArray &x, const QByteArray &wayland)
+std::string noDisplay(const QTranslator *words, const QByteArray &x, const QByteArray &wayland)
 {
     // Qt would abort here with a message about reinstalling.
-    const char *platform =
-        qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? "QT_QPA_PLATFORM is empty" : "QT_QPA_PLATFORM is not set";
-    return "Plenora needs an X11 or Wayland display and found none (" + describe("DISPLAY", x) + ", " +
-           describe("WAYLAND_DISPLAY", wayland) + ", " + platform + ").";
+    const char *variable = "QT_QPA_PLATFORM";
+    const QString platform = qEnvironmentVariableIsSet(variable)
+                                 ? said(words, QT_TRANSLATE_NOOP("StartUp", "%1 is empty")).arg(QLatin1String(variable))
+                                 : describe(words, variable, {});
+    return said(words,
+                QT_TRANSLATE_NOOP("StartUp", "Plenora needs an X11 or Wayland display and found none (%1, %2, %3)."))
+        .arg(describe(words, "DISPLAY", x), describe(words, "WAYLAND_DISPLAY", wayland), platform)
+        .toStdString();
+}
+
+std::string silentDisplay(const QTranslator *words, const std::string &description)
+{
+    return said(words, QT_TRANSLATE_NOOP("StartUp", "Plenora cannot start: the display of %1 does not answer."))
+        .arg(QString::fromStdString(description))
+        .toStdString();
 }
 
 } // namespace
 #endif
 
-PlatformChoice choosePlatform()
+PlatformChoice choosePlatform(const QTranslator *words)
 {
     PlatformChoice choice;
+    choice.unopened = said(words, QT_TRANSLATE_NOOP("StartUp", "Plenora cannot start on %1: %2."));
 #if defined(Q_OS_LINUX)
     const QByteArray x = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const auto platformAt = [words, &choice](const QString &where) {
+        choice.description = said(words, QT_TRANSLATE_NOOP("StartUp", "the Qt platform \"%1\" (%2)"))
+                                 .arg(QString::fromStdString(choice.platform), where)
+                                 .toStdString();
+    };
     // Empty is no choice, as Qt itself reads it.
     if (const QByteArray requested = qgetenv("QT_QPA_PLATFORM"); !requested.isEmpty()) {
-        const auto set = [](const char *variable, const QByteArray &value) {
-            return value.isEmpty() ? std::string(variable) + " is not set" : quoted(variable, value);
+        const auto set = [words](const char *variable, const QByteArray &value) {
+            return value.isEmpty() ? describe(words, variable, value) : quoted(variable, value);
         };
-        choice.description = "the Qt platform that " + quoted("QT_QPA_PLATFORM", requested) + " names (" +
-                             set("DISPLAY", x) + ", " + set("WAYLAND_DISPLAY", wayland) + ')';
+        choice.description =
+            said(words, QT_TRANSLATE_NOOP("StartUp", "the Qt platform that %1 names (%2, %3)"))
+                .arg(quoted("QT_QPA_PLATFORM", requested), set("DISPLAY", x), set("WAYLAND_DISPLAY", wayland))
+                .toStdString();
+        choice.unanswered = silentDisplay(words, choice.description);
         return choice;
     }
     // A Wayland session sets DISPLAY as well, for Xwayland: the compositor
@@ -169,7 +203,8 @@ PlatformChoice choosePlatform()
     // installed.
     if (!wayland.isEmpty() && waylandDisplayAnswers(wayland)) {
         choice.platform = x.isEmpty() ? "wayland" : "wayland;xcb";
-        choice.description = "the Qt platform \"" + choice.platform + "\" (" + quoted("WAYLAND_DISPLAY", wayland) + ')';
+        platformAt(quoted("WAYLAND_DISPLAY", wayland));
+        choice.unanswered = silentDisplay(words, choice.description);
         return choice;
     }
     // Another host's display cannot be asked without the handshake; Qt's
@@ -177,11 +212,11 @@ PlatformChoice choosePlatform()
     const int number = localDisplayNumber(x);
     if (!x.isEmpty() && (number < 0 || xServerListens(number))) {
         choice.platform = "xcb";
-        choice.description = "the Qt platform \"xcb\" (" + quoted("DISPLAY", x) + ')';
-        choice.unanswered = noDisplay(x, wayland);
+        platformAt(quoted("DISPLAY", x));
+        choice.unanswered = noDisplay(words, x, wayland);
         return choice;
     }
-    choice.problem = noDisplay(x, wayland);
+    choice.problem = noDisplay(words, x, wayland);
 #endif
     return choice;
 }
@@ -199,7 +234,8 @@ struct KeptMessage {
 };
 
 struct StartState {
-    std::string cannotStart;
+    QString unopened;
+    QString description;
     QtMessageHandler previous = nullptr;
     // Qt's threads (the X event reader) may report too.
     std::mutex keeping;
@@ -210,7 +246,7 @@ std::optional<StartState> startState;
 
 // Qt's reasons, in one line: its warnings, then the end of its fatal
 // message (the platforms it has), without the advice to reinstall.
-std::string reasons(const QString &fatal)
+QString reasons(const QString &fatal)
 {
     QStringList parts;
     for (const KeptMessage &message : startState->kept) {
@@ -224,7 +260,7 @@ std::string reasons(const QString &fatal)
     QString line = parts.join(QLatin1String("; "));
     while (line.endsWith(u'.'))
         line.chop(1);
-    return line.toStdString();
+    return line;
 }
 
 void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -238,7 +274,8 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     }
     // Qt gives up on the platform by aborting; a user is better served by a
     // line that names it, and the exit code of any start that fails.
-    std::fprintf(stderr, "%s: %s.\n", startState->cannotStart.c_str(), reasons(text).c_str());
+    const QString line = startState->unopened.arg(startState->description, reasons(text));
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -277,13 +314,11 @@ void onAlarm(int)
 DisplayStart::DisplayStart(const PlatformChoice &choice)
 {
     startState.emplace();
-    startState->cannotStart = "Plenora cannot start on " + choice.description;
+    startState->unopened = choice.unopened;
+    startState->description = QString::fromStdString(choice.description);
     startState->previous = qInstallMessageHandler(keepMessage);
 #if defined(Q_OS_LINUX)
-    const std::string line =
-        (choice.unanswered.empty() ? "Plenora cannot start: the display of " + choice.description + " does not answer."
-                                   : choice.unanswered) +
-        '\n';
+    const std::string line = choice.unanswered + '\n';
     unansweredLength = std::min(line.size(), unansweredLine.size());
     std::memcpy(unansweredLine.data(), line.data(), unansweredLength);
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAtLastCheck);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QTranslator;
 class QWindow;
 
 namespace plenora::platform {
@@ -28,11 +29,16 @@ struct PlatformChoice {
     // What the program is about to start on, to name it in the report of a
     // platform Qt cannot open or a display that never answers.
     std::string description;
-    // The line for a display that takes the connection and never answers,
-    // where it differs from the report built from the description.
+    // The line for a display that takes the connection and never answers.
     std::string unanswered;
+    // The line for a platform Qt cannot open: %1 the description, %2 Qt's
+    // reasons (which Qt words in English).
+    QString unopened;
 };
-PlatformChoice choosePlatform();
+// The lines are in the user's language through `words`, the program's
+// translation loaded before there is an application object (whose
+// translate() would need one); null words give English.
+PlatformChoice choosePlatform(const QTranslator *words = nullptr);
 
 // Held while the application object connects to the display: a display that
 // takes the connection and never answers, or a platform Qt cannot open, ends

@@ -184,6 +184,41 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 n’est pas définie</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 ne répond pas</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
+        <translation>Plenora a besoin d’un affichage X11 ou Wayland et n’en a trouvé aucun (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start: the display of %1 does not answer.</source>
+        <translation>Plenora ne peut pas démarrer : l’affichage de %1 ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start on %1: %2.</source>
+        <translation>Plenora ne peut pas démarrer sur %1 : %2.</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot; (%2)</source>
+        <translation>la plateforme Qt « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>the Qt platform that %1 names (%2, %3)</source>
+        <translation>la plateforme Qt que désigne %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>plenora::AboutPanel</name>
     <message>
         <source>About Plenora</source>

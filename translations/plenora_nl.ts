@@ -184,6 +184,41 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 antwoordt niet</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is leeg</translation>
+    </message>
+    <message>
+        <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
+        <translation>Plenora heeft een X11- of Wayland-scherm nodig en vond er geen (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start: the display of %1 does not answer.</source>
+        <translation>Plenora kan niet starten: het scherm van %1 antwoordt niet.</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start on %1: %2.</source>
+        <translation>Plenora kan niet starten op %1: %2.</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot; (%2)</source>
+        <translation>het Qt-platform „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>the Qt platform that %1 names (%2, %3)</source>
+        <translation>het Qt-platform dat %1 noemt (%2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>plenora::AboutPanel</name>
     <message>
         <source>About Plenora</source>

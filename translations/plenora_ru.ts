@@ -184,6 +184,41 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 не задана</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 не отвечает</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 пуста</translation>
+    </message>
+    <message>
+        <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
+        <translation>Plenora нужен дисплей X11 или Wayland, но ни одного не найдено (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start: the display of %1 does not answer.</source>
+        <translation>Plenora не может запуститься: дисплей не отвечает (%1).</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start on %1: %2.</source>
+        <translation>Plenora не может запуститься (%1): %2.</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot; (%2)</source>
+        <translation>платформа Qt «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>the Qt platform that %1 names (%2, %3)</source>
+        <translation>платформа Qt, указанная в %1 (%2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>plenora::AboutPanel</name>
     <message>
         <source>About Plenora</source>

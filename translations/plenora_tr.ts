@@ -184,6 +184,41 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 boş</translation>
+    </message>
+    <message>
+        <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
+        <translation>Plenora bir X11 ya da Wayland ekranına ihtiyaç duyar ve hiçbirini bulamadı (%1, %2, %3).</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start: the display of %1 does not answer.</source>
+        <translation>Plenora başlatılamıyor: ekran yanıt vermiyor (%1).</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start on %1: %2.</source>
+        <translation>Plenora başlatılamıyor (%1): %2.</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot; (%2)</source>
+        <translation>Qt platformu &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>the Qt platform that %1 names (%2, %3)</source>
+        <translation>%1 ile belirtilen Qt platformu (%2, %3)</translation>
+    </message>
+</context>
+<context>
     <name>plenora::AboutPanel</name>
     <message>
         <source>About Plenora</source>

@@ -184,6 +184,41 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>未设置 %1</translation>
+    </message>
+    <message>
+        <source>%1 does not answer</source>
+        <translation>%1 没有响应</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 为空</translation>
+    </message>
+    <message>
+        <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
+        <translation>Plenora 需要 X11 或 Wayland 显示，但一个也没有找到（%1，%2，%3）。</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start: the display of %1 does not answer.</source>
+        <translation>Plenora 无法启动：%1的显示没有响应。</translation>
+    </message>
+    <message>
+        <source>Plenora cannot start on %1: %2.</source>
+        <translation>Plenora 无法在%1上启动：%2。</translation>
+    </message>
+    <message>
+        <source>the Qt platform &quot;%1&quot; (%2)</source>
+        <translation>Qt 平台“%1”（%2）</translation>
+    </message>
+    <message>
+        <source>the Qt platform that %1 names (%2, %3)</source>
+        <translation>%1 指定的 Qt 平台（%2，%3）</translation>
+    </message>
+</context>
+<context>
     <name>plenora::AboutPanel</name>
     <message>
         <source>About Plenora</source>

@@ -87,7 +87,17 @@ QString chooseLanguage(const QStringList &wanted, const QStringList &shipped)
     return {};
 }
 
-bool installLanguage(const QString &language)
+std::unique_ptr<QTranslator> loadTranslation(const QString &language)
+{
+    if (language.isEmpty())
+        return nullptr;
+    auto ours = std::make_unique<QTranslator>();
+    if (!ours->load(QStringLiteral(":/i18n/plenora_") + language))
+        return nullptr;
+    return ours;
+}
+
+bool installLanguage(const QString &language, std::unique_ptr<QTranslator> ours)
 {
     Installed &now = installed();
     if (language == now.language)
@@ -98,8 +108,9 @@ bool installLanguage(const QString &language)
             QCoreApplication::removeTranslator(translator);
     now = {};
     if (!language.isEmpty()) {
-        auto ours = std::make_unique<QTranslator>();
-        if (!ours->load(QStringLiteral(":/i18n/plenora_") + language))
+        if (!ours)
+            ours = loadTranslation(language);
+        if (!ours)
             return false;
         // Qt's own texts (the edit menu, the report's buttons): beside the
         // program where a portable folder or the Windows package brings them,

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTranslator;
+
 namespace plenora {
 
 struct Body;
@@ -24,11 +28,17 @@ QStringList shippedLanguages();
 // Traditional Chinese is not taken for Simplified.
 QString chooseLanguage(const QStringList &wanted, const QStringList &shipped);
 
+// The program's translation for `language`; null for English or when it
+// cannot be loaded. It needs no application object, so the lines written
+// before there is one speak the language too.
+std::unique_ptr<QTranslator> loadTranslation(const QString &language);
+
 // Puts the program's translation and Qt's own for `language` in use, in the
 // place of any installed before, and sets the layout direction of its script.
 // English (an empty name) at start-up does nothing. False, and English, when
-// the program's translation cannot be loaded.
-bool installLanguage(const QString &language);
+// the program's translation cannot be loaded. `ours`, when given, is the
+// translation loadTranslation() gave for `language`, so it is not read twice.
+bool installLanguage(const QString &language, std::unique_ptr<QTranslator> ours = nullptr);
 
 // The language installLanguage() put in use; empty for English.
 QString languageInUse();
