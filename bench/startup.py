@@ -9,9 +9,9 @@
 - wall time from launch to the window mapped (seen by the X server) and to the
   first finished paint (reported by the bench build), median of several runs.
 
-Then Plenora's instructions in other languages beside English: a start in
-another language (its texts, Qt's own translation, its faces and the body
-names laid over the picture) may cost at most 10 % more.
+Then Plenora's instructions in every shipped language beside English: a
+start in another language (its texts, Qt's own translation, its faces and
+the body names laid over the picture) may cost at most 10 % more.
 
 Every run is pinned to a language: English in the C locale unless a row
 says otherwise, so the user's own settings do not sway the figures.
@@ -34,9 +34,12 @@ MEMORY_GOAL = 1.05
 LANGUAGE_GOAL = 1.10
 SETTLE_S = 0.3
 
-# One language of each script family, as a desktop sets it.
-LANGUAGES = (("German", "de_DE.UTF-8"), ("Russian", "ru_RU.UTF-8"), ("Japanese", "ja_JP.UTF-8"),
-             ("Arabic", "ar_EG.UTF-8"))
+# Every shipped language, as a desktop sets it.
+LANGUAGES = (("Arabic", "ar_EG.UTF-8"), ("Chinese", "zh_CN.UTF-8"), ("Dutch", "nl_NL.UTF-8"),
+             ("French", "fr_FR.UTF-8"), ("German", "de_DE.UTF-8"), ("Italian", "it_IT.UTF-8"),
+             ("Japanese", "ja_JP.UTF-8"), ("Korean", "ko_KR.UTF-8"), ("Polish", "pl_PL.UTF-8"),
+             ("Portuguese", "pt_BR.UTF-8"), ("Russian", "ru_RU.UTF-8"), ("Spanish", "es_ES.UTF-8"),
+             ("Turkish", "tr_TR.UTF-8"), ("Ukrainian", "uk_UA.UTF-8"))
 LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 
 
@@ -176,8 +179,13 @@ def main():
     print()
     print(f"start-up in another language      instructions    beside English (goal <= {LANGUAGE_GOAL})")
     print(f"  {'English (C.UTF-8)':<30} {p['instructions'] / 1e6:9.1f} M")
+    over = []
     for (label, locale), (_, counted) in zip(LANGUAGES, p["languages"]):
-        print(f"  {label + ' (' + locale + ')':<30} {counted / 1e6:9.1f} M   {counted / p['instructions']:9.3f}")
+        ratio_to_english = counted / p["instructions"]
+        print(f"  {label + ' (' + locale + ')':<30} {counted / 1e6:9.1f} M   {ratio_to_english:9.3f}")
+        if ratio_to_english > LANGUAGE_GOAL:
+            over.append(label)
+    print(f"  {'over the goal: ' + ', '.join(over) if over else 'every language within the goal'}")
 
 
 if __name__ == "__main__":
