@@ -4,6 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb-shape0-dev
+       libfontconfig-dev
        libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core libxkbcommon-x11-0
        libxkbcommon-dev qt6-wayland
        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core fonts-noto-cjk)

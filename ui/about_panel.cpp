@@ -10,6 +10,8 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace plenora {
 
 namespace {
@@ -31,7 +33,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     setBevels(Bevel::Raised, Bevel::None);
     setAccessibleName(tr("About Plenora"));
     // Shaped, unlike the window's own texts: the credits take this font.
-    setFont(layoutFont(Face::MsSansSerif, 11));
+    setFont(textFont(Face::MsSansSerif, 11));
 
     // Larger than the panel on purpose: the panel cuts off the picture's last
     // column and shows its rows from its own second row down.
@@ -49,7 +51,7 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     };
 
     freeware_ = new ShadowLabel(tr("Freeware"), this);
-    place(freeware_, QStringLiteral("freeware"), layoutFont(Face::MsSansSerif, 24), {114, 169});
+    place(freeware_, QStringLiteral("freeware"), textFont(Face::MsSansSerif, 24), {114, 169});
     connect(freeware_, &ClickableLabel::clicked, this, &QWidget::hide);
 
     // These two lie below the panel's bottom edge, so no one sees or clicks
@@ -75,11 +77,11 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
 
     // These two take their clicks and do nothing, so the panel stays shown.
     studio_ = new ClickableLabel(tr("Software Studio"), this);
-    place(studio_, QStringLiteral("studio"), layoutFont(Face::TimesNewRoman, 13), {173, 85});
+    place(studio_, QStringLiteral("studio"), textFont(Face::TimesNewRoman, 13), {173, 85});
 
     copyright_ = new ClickableLabel(tr("Copyright © Kestrova.\nAll rights reserved."), this);
     copyright_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    place(copyright_, QStringLiteral("copyright"), layoutFont(Face::SmallFonts, 9), {171, 129});
+    place(copyright_, QStringLiteral("copyright"), textFont(Face::SmallFonts, 9), {171, 129});
 
     // What a screen reader says when the panel shows: its texts in reading
     // order, the credit that lies below its edge too.
@@ -104,6 +106,11 @@ void AboutPanel::loadPicture()
     for (ClickableLabel *label : {static_cast<ClickableLabel *>(freeware_), referenceLink_, credits_,
                                   static_cast<ClickableLabel *>(makerLink_), studio_, copyright_})
         label->adjustSize();
+    // Another language's line may be wider than the room right of its place:
+    // it starts further left, so that it ends on the face, not on the border.
+    for (ClickableLabel *label : {static_cast<ClickableLabel *>(freeware_), studio_, copyright_})
+        if (const int over = label->geometry().right() + 1 - FaceRight; over > 0)
+            label->move(std::max(0, label->x() - over), label->y());
 }
 
 void AboutPanel::toggle()

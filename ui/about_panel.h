@@ -22,6 +22,9 @@ public:
     // What Tab reaches in the panel while it shows: the maker's link.
     QWidget *tabStop() const;
 
+    // Where the picture's face ends, in the panel: its shaded border follows.
+    static constexpr int FaceRight = 300;
+
 private:
     friend struct MainWindowTestAccess;
 

@@ -33,7 +33,7 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     setObjectName(QStringLiteral("adjustPanel"));
     setBevels(Bevel::Raised, Bevel::None);
     // Shaped, unlike the window's own texts: the face kerns "Ve" in "Venus".
-    setFont(layoutFont(Face::MsSansSerif, 11));
+    setFont(textFont(Face::MsSansSerif, 11));
 
     prompt_ = new QLabel(tr("Specify the relative weights for each solar system object."), this);
     setAccessibleName(prompt_->text());
@@ -75,7 +75,7 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
 
     resetButton_ = new FlatButton(tr("reset"), this);
     resetButton_->setObjectName(QStringLiteral("resetButton"));
-    resetButton_->setFont(layoutFont(Face::SmallFonts, 9));
+    resetButton_->setFont(textFont(Face::SmallFonts, 9));
     resetButton_->setGeometry(72, 283, 42, 16);
     connect(resetButton_, &QAbstractButton::clicked, this, [this] { reset(); });
 

@@ -2,6 +2,7 @@
 
 #include "bodies.h"
 #include "config.h"
+#include "look.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -110,8 +111,10 @@ bool installLanguage(const QString &language, std::unique_ptr<QTranslator> ours)
     if (!language.isEmpty()) {
         if (!ours)
             ours = loadTranslation(language);
-        if (!ours)
+        if (!ours) {
+            useLanguageFaces({});
             return false;
+        }
         // Qt's own texts (the edit menu, the report's buttons): beside the
         // program where a portable folder or the Windows package brings them,
         // else where the system's Qt keeps them.
@@ -128,6 +131,7 @@ bool installLanguage(const QString &language, std::unique_ptr<QTranslator> ours)
     }
     // Set, not left to Qt's guess from its own translation, which may be missing.
     QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight : QLocale(language).textDirection());
+    useLanguageFaces(language);
     return true;
 }
 

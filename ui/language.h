@@ -5,10 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
-
-class QTranslator;
 
 namespace plenora {
 

@@ -1,12 +1,101 @@
 #include "look.h"
 
+#include "platform/language_face.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
 
 namespace plenora {
+
+namespace {
+
+// The faces for the texts of the language in use: none where the layout's
+// faces write it.
+struct LanguageFaces {
+    QString language;
+    QString sans;
+    // Looked up when a serif text is first made (the about panel's).
+    QString serif;
+    bool serifAsked = true;
+    // The letters' system, by which Qt's font database tells the faces
+    // that have them.
+    QFontDatabase::WritingSystem letters = QFontDatabase::Any;
+    // Joining letters, which only the shaper puts together.
+    bool shaped = false;
+};
+
+LanguageFaces &languageFaces()
+{
+    static LanguageFaces faces;
+    return faces;
+}
+
+// The application's fonts, in the faces of the language in use.
+void setApplicationFonts()
+{
+    // The window's own captions do without the shaper (see unshapedFont);
+    // everything else keeps it: messages, menus, tool tips, and the weight
+    // fields and the panels, which set their own fonts.
+    const QFont font = textFont(Face::MsSansSerif, 11);
+    QApplication::setFont(captionFont(Face::MsSansSerif, 11));
+    QApplication::setFont(font, "QMessageBox");
+    QApplication::setFont(font, "QMenu");
+    QToolTip::setFont(font);
+}
+
+bool writtenByLayoutFaces(QLocale::Script script)
+{
+    return script == QLocale::LatinScript || script == QLocale::CyrillicScript || script == QLocale::GreekScript;
+}
+
+QFontDatabase::WritingSystem writingSystem(QLocale::Script script)
+{
+    switch (script) {
+    case QLocale::SimplifiedHanScript:
+        return QFontDatabase::SimplifiedChinese;
+    case QLocale::TraditionalHanScript:
+        return QFontDatabase::TraditionalChinese;
+    case QLocale::JapaneseScript:
+        return QFontDatabase::Japanese;
+    case QLocale::KoreanScript:
+    case QLocale::HangulScript:
+        return QFontDatabase::Korean;
+    case QLocale::ArabicScript:
+        return QFontDatabase::Arabic;
+    case QLocale::HebrewScript:
+        return QFontDatabase::Hebrew;
+    default:
+        return QFontDatabase::Any;
+    }
+}
+
+QString pickFace(const LanguageFaces &faces, platform::Generic generic)
+{
+    if (faces.letters == QFontDatabase::Any)
+        return {};
+    return platform::languageFace(faces.language, generic, QFontDatabase::families(faces.letters));
+}
+
+bool needsShaper(QLocale::Script script)
+{
+    switch (script) {
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+    case QLocale::HanScript:
+    case QLocale::JapaneseScript:
+    case QLocale::KoreanScript:
+    case QLocale::HangulScript:
+        return false;
+    default:
+        return !writtenByLayoutFaces(script);
+    }
+}
+
+} // namespace
 
 void applyLook(QApplication &app)
 {
@@ -16,14 +105,7 @@ void applyLook(QApplication &app)
         app.setStyle(style);
         app.setPalette(style->standardPalette());
     }
-    // The window's own captions do without the shaper (see unshapedFont);
-    // everything else keeps it: messages, menus, tool tips, and the weight
-    // fields and the panels, which set their own fonts.
-    const QFont font = layoutFont(Face::MsSansSerif, 11);
-    QApplication::setFont(unshapedFont(font));
-    QApplication::setFont(font, "QMessageBox");
-    QApplication::setFont(font, "QMenu");
-    QToolTip::setFont(font);
+    setApplicationFonts();
     // The caret blinks every 530 ms (Qt counts a whole on-off cycle).
     QApplication::setCursorFlashTime(1060);
 }
@@ -75,6 +157,43 @@ QFont unshapedFont(QFont font)
 {
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+void useLanguageFaces(const QString &language)
+{
+    LanguageFaces &faces = languageFaces();
+    if (language == faces.language)
+        return;
+    const QLocale::Script script = language.isEmpty() ? QLocale::LatinScript : QLocale(language).script();
+    faces = {};
+    faces.language = language;
+    faces.shaped = needsShaper(script);
+    faces.serifAsked = writtenByLayoutFaces(script);
+    if (!writtenByLayoutFaces(script)) {
+        faces.letters = writingSystem(script);
+        faces.sans = pickFace(faces, platform::Generic::SansSerif);
+    }
+    setApplicationFonts();
+}
+
+QFont textFont(Face face, int pixels, bool bold, bool italic, bool underline)
+{
+    QFont font = layoutFont(face, pixels, bold, italic, underline);
+    LanguageFaces &faces = languageFaces();
+    if (face == Face::TimesNewRoman && !faces.serifAsked) {
+        faces.serif = pickFace(faces, platform::Generic::Serif);
+        faces.serifAsked = true;
+    }
+    const QString &family = face == Face::TimesNewRoman ? faces.serif : faces.sans;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    return font;
+}
+
+QFont captionFont(Face face, int pixels)
+{
+    const QFont font = textFont(face, pixels);
+    return languageFaces().shaped ? font : unshapedFont(font);
 }
 
 char decimalSeparator()

@@ -149,7 +149,7 @@ void MainWindow::buildBottomBar()
 
     instructions_ = new QLabel(bottomBar_);
     instructions_->setObjectName(QStringLiteral("instructions"));
-    instructions_->setFont(unshapedFont(layoutFont(Face::MsSansSerif, 13)));
+    instructions_->setFont(captionFont(Face::MsSansSerif, 13));
     instructions_->setText(tr("Change the weight in any solar system object's weight control \n"
                               "to calculate what that weight would be on the other objects."));
     instructions_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -171,7 +171,7 @@ void MainWindow::buildBottomBar()
 
     exitButton_ = new PushButton(tr("Exit"), bottomBar_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
-    exitButton_->setFont(unshapedFont(layoutFont(Face::MsSansSerif, 13)));
+    exitButton_->setFont(captionFont(Face::MsSansSerif, 13));
     exitButton_->setGeometry(442, 8, 56, 37);
     connect(exitButton_, &QAbstractButton::clicked, this, [this] { close(); });
 }

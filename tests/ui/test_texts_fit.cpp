@@ -11,11 +11,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
+#include <utility>
 
 using namespace plenora;
 using plenora::testing::MainWindowTest;
@@ -91,7 +94,54 @@ TEST_F(TextsFitTest, EveryTextFitsInEveryLanguage)
                 continue;
             expectFits(language.isEmpty() ? QStringLiteral("en") : language, widget);
         }
+        // The credits' lines end on the picture's face, clear of its shaded border.
+        for (QLabel *label : {static_cast<QLabel *>(ui(f).freeware()), static_cast<QLabel *>(ui(f).studio()),
+                              static_cast<QLabel *>(ui(f).copyright())}) {
+            const QFontMetrics metrics(label->font());
+            const int ends =
+                label->x() +
+                metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text()).right() + 1;
+            EXPECT_LE(ends, AboutPanel::FaceRight) << language.toStdString() << ' ' << label->text().toStdString();
+        }
         ASSERT_TRUE(ui(f).adjustPanel()->isVisible() && ui(f).aboutPanel()->isVisible());
+    }
+}
+
+// The glyphs of a text in a font, as a widget lays them out.
+QList<quint32> glyphsOf(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    return glyphs;
+}
+
+// The window's own captions do without the shaper only where it would give
+// the same glyphs: letters that join (Arabic) take their joined forms.
+TEST_F(TextsFitTest, CaptionsShowTheLettersTheShaperGives)
+{
+    QStringList languages = shippedLanguages();
+    languages.prepend(QString());
+    for (const QString &language : languages) {
+        ASSERT_TRUE(installLanguage(language)) << language.toStdString();
+        MainWindow &f = makeWindow();
+        const std::pair<QWidget *, QString> captions[] = {
+            {ui(f).instructions(), ui(f).instructions()->text()},
+            {ui(f).exitButton(), plainText(ui(f).exitButton()->text())},
+            {ui(f).adjustButton(), plainText(ui(f).adjustButton()->text())},
+            {ui(f).aboutButton(), plainText(ui(f).aboutButton()->text())},
+        };
+        for (const auto &[widget, text] : captions) {
+            QFont shaped = widget->font();
+            shaped.setStyleStrategy(QFont::PreferDefault);
+            EXPECT_EQ(glyphsOf(widget->font(), text), glyphsOf(shaped, text))
+                << language.toStdString() << ' ' << widget->objectName().toStdString() << ": " << text.toStdString();
+        }
     }
 }
 
