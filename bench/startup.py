@@ -29,8 +29,8 @@ import time
 
 from Xlib import X, display as xdisplay
 
-INSTRUCTION_GOAL = 1.15
-MEMORY_GOAL = 1.05
+INSTRUCTION_GOAL = 1.10
+MEMORY_GOAL = 1.03
 LANGUAGE_GOAL = 1.10
 SETTLE_S = 0.3
 
