@@ -28,6 +28,11 @@ std::string_view trim(std::string_view s)
     return s;
 }
 
+char lowered(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool onlyBlanks(std::string_view s)
 {
     return std::all_of(s.begin(), s.end(), isBlank);
@@ -119,11 +124,9 @@ bool equalsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowered(a[i]) != lowered(b[i]))
             return false;
-    }
     return true;
 }
 
@@ -224,23 +227,43 @@ std::size_t SectionScan::seek(std::string_view piece, std::size_t pos, std::uint
     const bool lineStart = first > pos ? piece[first - 1] == '\n' : onlyBlanks_;
     if (first > pos && lineStart)
         lineBegin_ = base + first;
-    const std::size_t nl = piece.find('\n', open);
-    if (lineStart) {
-        // The header's own text from its '[': the blanks before it change no name.
-        if (nl == std::string_view::npos) {
-            carried_.assign(piece.substr(open));
-            carrying_ = true;
-            return piece.size();
-        }
-        line(piece.substr(open, nl - open), lineBegin_, base + nl + 1, true);
-    }
-    if (nl == std::string_view::npos) {
+    // Only a line starting with '[' can be the header, and most headers name
+    // other sections: those are told from their first bytes, with no look
+    // for the line's end. The rest of such a line holds no header.
+    if (!lineStart || !mayName(piece.substr(open + 1))) {
         onlyBlanks_ = false;
+        return open + 1;
+    }
+    const std::size_t nl = piece.find('\n', open);
+    if (nl == std::string_view::npos) {
+        // The header's own text from its '[': the blanks before it change no name.
+        carried_.assign(piece.substr(open));
+        carrying_ = true;
         return piece.size();
     }
+    line(piece.substr(open, nl - open), lineBegin_, base + nl + 1, true);
     lineBegin_ = base + nl + 1;
     onlyBlanks_ = true;
     return nl + 1;
+}
+
+// Whether a header line whose text after its '[' begins so may name the
+// section: false only when it cannot (sectionName() is what decides).
+bool SectionScan::mayName(std::string_view rest) const
+{
+    std::size_t i = 0;
+    while (i < rest.size() && isBlank(rest[i]))
+        ++i;
+    for (const char c : section_) {
+        if (i == rest.size())
+            return true;
+        if (lowered(rest[i]) != lowered(c))
+            return false;
+        ++i;
+    }
+    while (i < rest.size() && isBlank(rest[i]))
+        ++i;
+    return i == rest.size() || rest[i] == ']';
 }
 
 // In the section every line counts. Returns where to go on.

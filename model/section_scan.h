@@ -49,6 +49,7 @@ private:
     void finish();
     void take(std::string_view piece);
     std::size_t seek(std::string_view piece, std::size_t pos, std::uint64_t base);
+    bool mayName(std::string_view rest) const;
     std::size_t sectionLines(std::string_view piece, std::size_t pos, std::uint64_t base);
     void line(std::string_view text, std::uint64_t begin, std::uint64_t next, bool terminated);
 

@@ -56,6 +56,14 @@ const ReadCase readCases[] = {
     {"bom_only_at_the_start", "[X]\n\xEF\xBB\xBF[W]\nsun=5\n", "sun", "DEF"},
     {"part_of_a_bom_is_text", "\xEF\xBB[W]\nsun=5\n", "sun", "DEF"},
     {"latin1_byte_kept", "[W]\nsun=2\xB5\n", "sun", "2\xB5"},
+    {"header_name_between_blanks", "[X]\n[ \tw ]\nsun=3\n", "sun", "3"},
+    {"header_ends_at_first_bracket", "[W] ; [X]\nsun=3\n", "sun", "3"},
+    {"header_name_cut_by_bracket", "[W]x]\nsun=3\n", "sun", "3"},
+    {"header_of_longer_name_skipped", "[Wx]\nsun=1\n[W x]\nsun=2\n[W]\nsun=3\n", "sun", "3"},
+    {"header_needs_closing_bracket", "[W\nsun=1\n", "sun", "DEF"},
+    {"closing_bracket_on_next_line", "[W\n]\nsun=1\n", "sun", "DEF"},
+    {"bracket_after_text_is_no_header", "x [W]\nsun=1\n", "sun", "DEF"},
+    {"second_bracket_is_no_header", "[[W]\nsun=1\n[X] [W]\nsun=2\n", "sun", "DEF"},
 };
 
 class IniRead : public testing::TestWithParam<ReadCase> {};
