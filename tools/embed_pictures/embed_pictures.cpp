@@ -4,7 +4,8 @@
 // exactly what decoding at start-up gave; the PNG pictures are read by Qt's
 // PNG reader.
 //
-// usage: embed_pictures OUT.cpp NAME=FILE...
+// usage: embed_pictures OUT.cpp [start:]NAME=FILE...
+// (start: marks a picture that start-up draws)
 #include "jpeg_image.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -74,28 +76,68 @@ std::vector<unsigned char> bytesOf(const QImage &image)
 
 // Every byte as a three-digit octal escape: a string literal compiles fast
 // where a list of numbers would not.
-void writePicture(std::ofstream &out, const std::string &name, const QImage &image)
+void writeBytes(std::ofstream &out, const std::vector<unsigned char> &bytes)
 {
-    const std::vector<unsigned char> bytes = bytesOf(image);
-    const std::size_t size = bytes.size();
-    const unsigned char *bits = bytes.data();
-    out << "alignas(16) const unsigned char " << name << "Bits[" << size + 1 << "] =\n";
     char escape[5];
-    for (std::size_t row = 0; row < size; row += 64) {
+    for (std::size_t row = 0; row < bytes.size(); row += 64) {
         out << '"';
-        for (std::size_t i = row; i < size && i < row + 64; ++i) {
-            std::snprintf(escape, sizeof escape, "\\%03o", bits[i]);
+        for (std::size_t i = row; i < bytes.size() && i < row + 64; ++i) {
+            std::snprintf(escape, sizeof escape, "\\%03o", bytes[i]);
             out << escape;
         }
         out << "\"\n";
     }
-    out << ";\n";
-    // Declared extern first: a picture that no header names is still seen
-    // by the file that finds it (the table of the names' ink).
-    out << "} // namespace\n\nextern const EmbeddedPicture " << name << ";\nconst EmbeddedPicture " << name << "{"
+}
+
+constexpr std::string_view StartMark = "start:";
+
+struct Picture {
+    std::string name;
+    QImage image;
+    std::vector<unsigned char> bytes;
+};
+
+// Declared extern first: a picture that no header names is still seen by
+// the file that finds it (the table of the names' ink).
+void writeDescription(std::ofstream &out, const Picture &picture, const std::string &bits)
+{
+    const QImage &image = picture.image;
+    out << "extern const EmbeddedPicture " << picture.name << ";\nconst EmbeddedPicture " << picture.name << "{"
         << image.width() << ", " << image.height() << ", " << image.bytesPerLine() << ", " << formatName(image.format())
-        << ", " << name << "Bits};\n\n"
-        << "namespace {\n";
+        << ", " << bits << "};\n";
+}
+
+void writePicture(std::ofstream &out, const Picture &picture)
+{
+    out << "namespace {\nalignas(16) const unsigned char " << picture.name << "Bits[" << picture.bytes.size() + 1
+        << "] =\n";
+    writeBytes(out, picture.bytes);
+    out << ";\n} // namespace\n\n";
+    writeDescription(out, picture, picture.name + "Bits");
+    out << "\n";
+}
+
+// The pictures that start-up draws lie together in one object, on a
+// boundary of their own: Linux maps the pages of a file around each page a
+// program first touches, and so draws no other picture's pixels into memory
+// with them.
+void writeStartPictures(std::ofstream &out, const std::vector<Picture> &pictures)
+{
+    if (pictures.empty())
+        return;
+    out << "namespace {\n#ifdef __ELF__\nconstexpr std::size_t StartAlignment = 65536;\n#else\n"
+           "constexpr std::size_t StartAlignment = 16;\n#endif\nstruct StartPixels {\n";
+    for (const Picture &picture : pictures)
+        out << "    alignas(16) unsigned char " << picture.name << "[" << picture.bytes.size() + 1 << "];\n";
+    out << "};\nalignas(StartAlignment) const StartPixels startPixels{\n";
+    for (const Picture &picture : pictures) {
+        writeBytes(out, picture.bytes);
+        out << ",\n";
+    }
+    out << "};\n} // namespace\n\n";
+    for (const Picture &picture : pictures)
+        writeDescription(out, picture, "startPixels." + picture.name);
+    out << "\n";
 }
 
 } // namespace
@@ -103,7 +145,7 @@ void writePicture(std::ofstream &out, const std::string &name, const QImage &ima
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: embed_pictures OUT.cpp NAME=FILE...\n");
+        std::fprintf(stderr, "usage: embed_pictures OUT.cpp [start:]NAME=FILE...\n");
         return 2;
     }
     try {
@@ -111,16 +153,27 @@ int main(int argc, char *argv[])
         out << "// Made by embed_pictures from the assets: not to be edited.\n"
                "#include \"embedded_picture.h\"\n\n"
                "#include <QtEndian>\n\n"
+               "#include <cstddef>\n\n"
                "static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, \"RGB32 pixels are written little-endian\");\n\n"
-               "namespace plenora::embedded {\n\nnamespace {\n";
+               "namespace plenora::embedded {\n\n";
+        std::vector<Picture> startPictures;
         for (int i = 2; i < argc; ++i) {
-            const std::string arg = argv[i];
+            std::string arg = argv[i];
+            const bool atStart = arg.starts_with(StartMark);
+            if (atStart)
+                arg.erase(0, StartMark.size());
             const std::size_t equals = arg.find('=');
             if (equals == std::string::npos)
-                throw std::runtime_error("not NAME=FILE: " + arg);
-            writePicture(out, arg.substr(0, equals), decoded(QString::fromStdString(arg.substr(equals + 1))));
+                throw std::runtime_error("not [start:]NAME=FILE: " + arg);
+            Picture picture{arg.substr(0, equals), decoded(QString::fromStdString(arg.substr(equals + 1))), {}};
+            picture.bytes = bytesOf(picture.image);
+            if (atStart)
+                startPictures.push_back(std::move(picture));
+            else
+                writePicture(out, picture);
         }
-        out << "} // namespace\n\n} // namespace plenora::embedded\n";
+        writeStartPictures(out, startPictures);
+        out << "} // namespace plenora::embedded\n";
         out.close();
         if (!out)
             throw std::runtime_error(std::string("cannot write ") + argv[1]);
