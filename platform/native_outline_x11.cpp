@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <dlfcn.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -14,6 +15,70 @@ namespace plenora::platform {
 
 namespace {
 
+// libxcb's functions, from the libraries that Qt's X11 platform has loaded.
+// Looked up there when a drag first needs them, not linked: each library the
+// program links is searched before Qt's own for every symbol the dynamic
+// loader binds at start-up, which every start would pay for.
+struct Xcb {
+    // Only a library already in the process: without Qt's X11 platform
+    // there is no connection to draw on. The references stay for the
+    // process's life, as Qt's own do.
+    static void *loaded(const char *name) { return ::dlopen(name, RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD); }
+
+    template <typename T>
+    static T *find(void *library, const char *name)
+    {
+        return library ? reinterpret_cast<T *>(::dlsym(library, name)) : nullptr;
+    }
+
+    bool found() const
+    {
+        return shapeId && getSetup && setupRootsIterator && screenNext && getGeometry && getGeometryReply &&
+               generateId && createPixmap && createGc && changeGc && polyFillRectangle && polyPoint && freeGc &&
+               createWindow && shapeRectangles && mapWindow && flush && destroyWindow && freePixmap &&
+               configureWindow && getExtensionData && changeWindowAttributes;
+    }
+
+    void *core = loaded("libxcb.so.1");
+    void *shape = loaded("libxcb-shape.so.0");
+    xcb_extension_t *shapeId = find<xcb_extension_t>(shape, "xcb_shape_id");
+    decltype(&xcb_shape_rectangles) shapeRectangles =
+        find<decltype(xcb_shape_rectangles)>(shape, "xcb_shape_rectangles");
+    decltype(&xcb_get_setup) getSetup = find<decltype(xcb_get_setup)>(core, "xcb_get_setup");
+    decltype(&xcb_setup_roots_iterator) setupRootsIterator =
+        find<decltype(xcb_setup_roots_iterator)>(core, "xcb_setup_roots_iterator");
+    decltype(&xcb_screen_next) screenNext = find<decltype(xcb_screen_next)>(core, "xcb_screen_next");
+    decltype(&xcb_get_geometry) getGeometry = find<decltype(xcb_get_geometry)>(core, "xcb_get_geometry");
+    decltype(&xcb_get_geometry_reply) getGeometryReply =
+        find<decltype(xcb_get_geometry_reply)>(core, "xcb_get_geometry_reply");
+    decltype(&xcb_generate_id) generateId = find<decltype(xcb_generate_id)>(core, "xcb_generate_id");
+    decltype(&xcb_create_pixmap) createPixmap = find<decltype(xcb_create_pixmap)>(core, "xcb_create_pixmap");
+    decltype(&xcb_create_gc) createGc = find<decltype(xcb_create_gc)>(core, "xcb_create_gc");
+    decltype(&xcb_change_gc) changeGc = find<decltype(xcb_change_gc)>(core, "xcb_change_gc");
+    decltype(&xcb_poly_fill_rectangle) polyFillRectangle =
+        find<decltype(xcb_poly_fill_rectangle)>(core, "xcb_poly_fill_rectangle");
+    decltype(&xcb_poly_point) polyPoint = find<decltype(xcb_poly_point)>(core, "xcb_poly_point");
+    decltype(&xcb_free_gc) freeGc = find<decltype(xcb_free_gc)>(core, "xcb_free_gc");
+    decltype(&xcb_create_window) createWindow = find<decltype(xcb_create_window)>(core, "xcb_create_window");
+    decltype(&xcb_map_window) mapWindow = find<decltype(xcb_map_window)>(core, "xcb_map_window");
+    decltype(&xcb_flush) flush = find<decltype(xcb_flush)>(core, "xcb_flush");
+    decltype(&xcb_destroy_window) destroyWindow = find<decltype(xcb_destroy_window)>(core, "xcb_destroy_window");
+    decltype(&xcb_free_pixmap) freePixmap = find<decltype(xcb_free_pixmap)>(core, "xcb_free_pixmap");
+    decltype(&xcb_configure_window) configureWindow =
+        find<decltype(xcb_configure_window)>(core, "xcb_configure_window");
+    decltype(&xcb_get_extension_data) getExtensionData =
+        find<decltype(xcb_get_extension_data)>(core, "xcb_get_extension_data");
+    decltype(&xcb_change_window_attributes) changeWindowAttributes =
+        find<decltype(xcb_change_window_attributes)>(core, "xcb_change_window_attributes");
+};
+
+// Null where Qt's X11 platform is not loaded.
+const Xcb *xcb()
+{
+    static const Xcb functions;
+    return functions.found() ? &functions : nullptr;
+}
+
 // The window's pixel (x, y) is white where x + y is even, black where it is
 // odd, as the widget outline's dense pattern lays its dots.
 constexpr std::array<xcb_point_t, 2> BlackDots{{{1, 0}, {0, 1}}};
@@ -24,18 +89,18 @@ xcb_connection_t *qtConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
-const xcb_screen_t *screenOf(xcb_connection_t *c, xcb_window_t root)
+const xcb_screen_t *screenOf(const Xcb &x, xcb_connection_t *c, xcb_window_t root)
 {
-    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
+    for (auto it = x.setupRootsIterator(x.getSetup(c)); it.rem; x.screenNext(&it))
         if (it.data->root == root)
             return it.data;
     return nullptr;
 }
 
 // The root window the given window lies on: one round trip, when the drag begins.
-xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
+xcb_window_t rootOf(const Xcb &x, xcb_connection_t *c, xcb_window_t window)
 {
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    xcb_get_geometry_reply_t *geometry = x.getGeometryReply(c, x.getGeometry(c, window), nullptr);
     if (!geometry)
         return XCB_NONE;
     const xcb_window_t root = geometry->root;
@@ -45,30 +110,30 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
 
 class X11Outline final : public NativeOutline {
 public:
-    X11Outline(xcb_connection_t *c, const xcb_screen_t &screen, const QRect &rect) : c_(c)
+    X11Outline(const Xcb &x, xcb_connection_t *c, const xcb_screen_t &screen, const QRect &rect) : x_(x), c_(c)
     {
-        tile_ = xcb_generate_id(c_);
-        xcb_create_pixmap(c_, screen.root_depth, tile_, screen.root, 2, 2);
-        const xcb_gcontext_t gc = xcb_generate_id(c_);
+        tile_ = x_.generateId(c_);
+        x_.createPixmap(c_, screen.root_depth, tile_, screen.root, 2, 2);
+        const xcb_gcontext_t gc = x_.generateId(c_);
         const uint32_t white = screen.white_pixel;
         const uint32_t black = screen.black_pixel;
-        xcb_create_gc(c_, gc, tile_, XCB_GC_FOREGROUND, &white);
+        x_.createGc(c_, gc, tile_, XCB_GC_FOREGROUND, &white);
         const xcb_rectangle_t whole{0, 0, 2, 2};
-        xcb_poly_fill_rectangle(c_, tile_, gc, 1, &whole);
-        xcb_change_gc(c_, gc, XCB_GC_FOREGROUND, &black);
-        xcb_poly_point(c_, XCB_COORD_MODE_ORIGIN, tile_, gc, BlackDots.size(), BlackDots.data());
-        xcb_free_gc(c_, gc);
+        x_.polyFillRectangle(c_, tile_, gc, 1, &whole);
+        x_.changeGc(c_, gc, XCB_GC_FOREGROUND, &black);
+        x_.polyPoint(c_, XCB_COORD_MODE_ORIGIN, tile_, gc, BlackDots.size(), BlackDots.data());
+        x_.freeGc(c_, gc);
 
         // Override-redirect: no window manager frames, places or focuses it.
         // The server tiles the background from the window's own corner, so
         // the dots keep their places on the border wherever it moves, and it
         // paints them itself: no Expose is selected, none needs an answer.
-        window_ = xcb_generate_id(c_);
+        window_ = x_.generateId(c_);
         const std::array<uint32_t, 3> values{tile_, 1, 0};
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen.root, int16_t(rect.x()), int16_t(rect.y()),
-                          uint16_t(rect.width()), uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
-                          values.data());
+        x_.createWindow(c_, XCB_COPY_FROM_PARENT, window_, screen.root, int16_t(rect.x()), int16_t(rect.y()),
+                        uint16_t(rect.width()), uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                        XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                        values.data());
         // Cut to its border; an empty input region lets every press and
         // every pointer crossing through to the windows beneath.
         const int16_t w = int16_t(rect.width());
@@ -77,30 +142,31 @@ public:
                                                      {0, int16_t(h - 1), uint16_t(w), 1},
                                                      {0, 1, 1, uint16_t(h > 2 ? h - 2 : 0)},
                                                      {int16_t(w - 1), 1, 1, uint16_t(h > 2 ? h - 2 : 0)}}};
-        xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
-                             border.size(), border.data());
-        xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0, 0,
-                             nullptr);
-        xcb_map_window(c_, window_);
-        xcb_flush(c_);
+        x_.shapeRectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
+                           border.size(), border.data());
+        x_.shapeRectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0, 0,
+                           nullptr);
+        x_.mapWindow(c_, window_);
+        x_.flush(c_);
     }
 
     ~X11Outline() override
     {
-        xcb_destroy_window(c_, window_);
-        xcb_free_pixmap(c_, tile_);
-        xcb_flush(c_);
+        x_.destroyWindow(c_, window_);
+        x_.freePixmap(c_, tile_);
+        x_.flush(c_);
     }
 
     void moveTo(QPoint topLeft) override
     {
         const std::array<uint32_t, 3> values{uint32_t(topLeft.x()), uint32_t(topLeft.y()), XCB_STACK_MODE_ABOVE};
-        xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_STACK_MODE,
-                             values.data());
-        xcb_flush(c_);
+        x_.configureWindow(c_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_STACK_MODE,
+                           values.data());
+        x_.flush(c_);
     }
 
 private:
+    const Xcb &x_;
     xcb_connection_t *c_;
     xcb_pixmap_t tile_ = XCB_NONE;
     xcb_window_t window_ = XCB_NONE;
@@ -111,21 +177,23 @@ private:
 std::unique_ptr<NativeOutline> NativeOutline::show(const QRect &rect, QWindow *over)
 {
     xcb_connection_t *c = qtConnection();
-    if (!c || !over || rect.isEmpty())
+    const Xcb *found = c ? xcb() : nullptr;
+    if (!found || !over || rect.isEmpty())
         return nullptr;
-    const xcb_query_extension_reply_t *shape = xcb_get_extension_data(c, &xcb_shape_id);
+    const Xcb &x = *found;
+    const xcb_query_extension_reply_t *shape = x.getExtensionData(c, x.shapeId);
     if (!shape || !shape->present)
         return nullptr;
     const auto dragged = xcb_window_t(over->winId());
-    const xcb_screen_t *screen = screenOf(c, rootOf(c, dragged));
+    const xcb_screen_t *screen = screenOf(x, c, rootOf(x, c, dragged));
     if (!screen)
         return nullptr;
     // The server keeps the dragged window's pixels while it is covered
     // (a backing store, where the server offers one), so the outline's path
     // across it exposes nothing the program must send again.
     const uint32_t keep = XCB_BACKING_STORE_WHEN_MAPPED;
-    xcb_change_window_attributes(c, dragged, XCB_CW_BACKING_STORE, &keep);
-    return std::make_unique<X11Outline>(c, *screen, rect);
+    x.changeWindowAttributes(c, dragged, XCB_CW_BACKING_STORE, &keep);
+    return std::make_unique<X11Outline>(x, c, *screen, rect);
 }
 
 } // namespace plenora::platform
