@@ -31,7 +31,7 @@ extern const EmbeddedPicture MainPicture2x;
 extern const EmbeddedPicture Icon;
 
 // The body names in the other languages (assets/names/, name_patches.h):
-// the scene under the names, once, in RGBA8888, and each language's ink as
+// the scene under the names, once, in RGB32, and each language's ink as
 // one grey byte a pixel, at 1x and 2x.
 extern const EmbeddedPicture NameScene;
 extern const EmbeddedPicture NameScene2x;

@@ -39,6 +39,10 @@ QImage decoded(const QString &path)
     // A grey picture (the ink of the body names) keeps its one byte a pixel.
     if (image.format() == QImage::Format_Grayscale8)
         return image;
+    // An opaque one (the scene under the names) is held as the backing store
+    // holds pixels, so laying names over it converts nothing at start-up.
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
     return image.convertToFormat(QImage::Format_RGBA8888);
 }
 
