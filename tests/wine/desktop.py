@@ -8,6 +8,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 import zipfile
 
@@ -121,8 +122,17 @@ class Display:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=10)
 
     def wine(self, *args, timeout=300, env=None):
-        return subprocess.run(["wine", *args], env=env or self.env, capture_output=True, timeout=timeout,
-                              check=False)
+        # Output goes to files, not pipes: the Wine processes a call may
+        # start (the server, services, the desktop) inherit its output and
+        # live on with whatever else runs, so a pipe would not close until
+        # the prefix stops, the installer waiting for a key all the while.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            result = subprocess.run(["wine", *args], env=env or self.env, stdout=out, stderr=err, timeout=timeout,
+                                    check=False)
+            out.seek(0)
+            err.seek(0)
+            result.stdout, result.stderr = out.read(), err.read()
+        return result
 
 
 class Probe:
