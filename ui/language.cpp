@@ -3,6 +3,7 @@
 #include "bodies.h"
 #include "config.h"
 #include "look.h"
+#include "resources.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -93,7 +94,7 @@ std::unique_ptr<QTranslator> loadTranslation(const QString &language)
     if (language.isEmpty())
         return nullptr;
     auto ours = std::make_unique<QTranslator>();
-    if (!ours->load(QStringLiteral(":/i18n/plenora_") + language))
+    if (!useResources() || !ours->load(QStringLiteral(":/i18n/plenora_") + language))
         return nullptr;
     return ours;
 }

@@ -4,8 +4,9 @@
 // exactly what decoding at start-up gave; the PNG pictures are read by Qt's
 // PNG reader.
 //
-// usage: embed_pictures OUT.cpp [start:]NAME=FILE...
-// (start: marks a picture that start-up draws)
+// usage: embed_pictures OUT.cpp [start:|file:]NAME=FILE...
+// (start: marks a picture that start-up draws; file: a file carried as its
+// bytes, such as a compiled resource file)
 #include "jpeg_image.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QString>
 
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -94,6 +96,7 @@ void writeBytes(std::ofstream &out, const std::vector<unsigned char> &bytes)
 }
 
 constexpr std::string_view StartMark = "start:";
+constexpr std::string_view FileMark = "file:";
 
 struct Picture {
     std::string name;
@@ -111,37 +114,52 @@ void writeDescription(std::ofstream &out, const Picture &picture, const std::str
         << ", " << bits << "};\n";
 }
 
-void writePicture(std::ofstream &out, const Picture &picture)
+// A file carried as it is: its bytes and their count.
+void writeFileDescription(std::ofstream &out, const std::string &name, const std::string &bits, std::size_t size)
 {
-    out << "namespace {\nalignas(16) const unsigned char " << picture.name << "Bits[" << picture.bytes.size() + 1
-        << "] =\n";
-    writeBytes(out, picture.bytes);
-    out << ";\n} // namespace\n\n";
-    writeDescription(out, picture, picture.name + "Bits");
-    out << "\n";
+    out << "extern const std::span<const unsigned char> " << name << ";\nconst std::span<const unsigned char> " << name
+        << "{" << bits << ", " << size << "};\n";
 }
 
-// The pictures that start-up draws lie together in one object, on a
-// boundary of their own: Linux maps the pages of a file around each page a
-// program first touches, and so draws no other picture's pixels into memory
-// with them.
-void writeStartPictures(std::ofstream &out, const std::vector<Picture> &pictures)
+// Linux maps the pages of a file around each page a program first touches,
+// 64 KB at a time. The pictures that start-up draws lie together in one
+// block, and everything else in another, each on a boundary of its own and
+// filling its last 64 KB: drawing at start-up maps no other picture's
+// pixels, and the code's tables beside the blocks map none either.
+void writeBlock(std::ofstream &out, const std::string &block, const std::vector<Picture> &pictures)
 {
     if (pictures.empty())
         return;
-    out << "namespace {\n#ifdef __ELF__\nconstexpr std::size_t StartAlignment = 65536;\n#else\n"
-           "constexpr std::size_t StartAlignment = 16;\n#endif\nstruct StartPixels {\n";
+    std::string type = block;
+    type.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(type.front())));
+    out << "namespace {\nstruct alignas(BlockAlignment) " << type << " {\n";
     for (const Picture &picture : pictures)
         out << "    alignas(16) unsigned char " << picture.name << "[" << picture.bytes.size() + 1 << "];\n";
-    out << "};\nalignas(StartAlignment) const StartPixels startPixels{\n";
+    out << "};\nconst " << type << " " << block << "{\n";
     for (const Picture &picture : pictures) {
         writeBytes(out, picture.bytes);
         out << ",\n";
     }
     out << "};\n} // namespace\n\n";
-    for (const Picture &picture : pictures)
-        writeDescription(out, picture, "startPixels." + picture.name);
+    for (const Picture &picture : pictures) {
+        const std::string bits = block + "." + picture.name;
+        if (picture.image.isNull())
+            writeFileDescription(out, picture.name, bits, picture.bytes.size());
+        else
+            writeDescription(out, picture, bits);
+    }
     out << "\n";
+}
+
+std::vector<unsigned char> fileBytes(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path);
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        throw std::runtime_error("nothing to carry in " + path);
+    return {bytes.cbegin(), bytes.cend()};
 }
 
 } // namespace
@@ -149,7 +167,7 @@ void writeStartPictures(std::ofstream &out, const std::vector<Picture> &pictures
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: embed_pictures OUT.cpp [start:]NAME=FILE...\n");
+        std::fprintf(stderr, "usage: embed_pictures OUT.cpp [start:|file:]NAME=FILE...\n");
         return 2;
     }
     try {
@@ -157,26 +175,38 @@ int main(int argc, char *argv[])
         out << "// Made by embed_pictures from the assets: not to be edited.\n"
                "#include \"embedded_picture.h\"\n\n"
                "#include <QtEndian>\n\n"
-               "#include <cstddef>\n\n"
+               "#include <cstddef>\n"
+               "#include <span>\n\n"
                "static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, \"RGB32 pixels are written little-endian\");\n\n"
-               "namespace plenora::embedded {\n\n";
+               "namespace plenora::embedded {\n\n"
+               "#ifdef __ELF__\nconstexpr std::size_t BlockAlignment = 65536;\n#else\n"
+               "constexpr std::size_t BlockAlignment = 16;\n#endif\n\n";
         std::vector<Picture> startPictures;
+        std::vector<Picture> others;
         for (int i = 2; i < argc; ++i) {
             std::string arg = argv[i];
             const bool atStart = arg.starts_with(StartMark);
+            const bool asFile = arg.starts_with(FileMark);
             if (atStart)
                 arg.erase(0, StartMark.size());
+            else if (asFile)
+                arg.erase(0, FileMark.size());
             const std::size_t equals = arg.find('=');
             if (equals == std::string::npos)
-                throw std::runtime_error("not [start:]NAME=FILE: " + arg);
-            Picture picture{arg.substr(0, equals), decoded(QString::fromStdString(arg.substr(equals + 1))), {}};
-            picture.bytes = bytesOf(picture.image);
-            if (atStart)
-                startPictures.push_back(std::move(picture));
-            else
-                writePicture(out, picture);
+                throw std::runtime_error("not [start:|file:]NAME=FILE: " + arg);
+            const std::string name = arg.substr(0, equals);
+            const std::string path = arg.substr(equals + 1);
+            Picture picture{name, {}, {}};
+            if (asFile) {
+                picture.bytes = fileBytes(path);
+            } else {
+                picture.image = decoded(QString::fromStdString(path));
+                picture.bytes = bytesOf(picture.image);
+            }
+            (atStart ? startPictures : others).push_back(std::move(picture));
         }
-        writeStartPictures(out, startPictures);
+        writeBlock(out, "startPixels", startPictures);
+        writeBlock(out, "otherBytes", others);
         out << "} // namespace plenora::embedded\n";
         out.close();
         if (!out)
