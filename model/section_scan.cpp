@@ -210,41 +210,47 @@ void SectionScan::take(std::string_view piece)
 // reading it. Returns where to go on.
 std::size_t SectionScan::seek(std::string_view piece, std::size_t pos, std::uint64_t base)
 {
-    const std::size_t open = piece.find('[', pos);
-    if (open == std::string_view::npos) {
-        const std::size_t nl = piece.rfind('\n');
-        if (nl != std::string_view::npos && nl >= pos) {
-            lineBegin_ = base + nl + 1;
-            onlyBlanks_ = onlyBlanks(piece.substr(nl + 1));
-        } else {
-            onlyBlanks_ = onlyBlanks_ && onlyBlanks(piece.substr(pos));
+    for (;;) {
+        const std::size_t open = piece.find('[', pos);
+        if (open == std::string_view::npos) {
+            const std::size_t nl = piece.rfind('\n');
+            if (nl != std::string_view::npos && nl >= pos) {
+                lineBegin_ = base + nl + 1;
+                onlyBlanks_ = onlyBlanks(piece.substr(nl + 1));
+            } else {
+                onlyBlanks_ = onlyBlanks_ && onlyBlanks(piece.substr(pos));
+            }
+            return piece.size();
         }
-        return piece.size();
+        std::size_t first = open;
+        while (first > pos && isBlank(piece[first - 1]))
+            --first;
+        const bool lineStart = first > pos ? piece[first - 1] == '\n' : onlyBlanks_;
+        if (first > pos && lineStart)
+            lineBegin_ = base + first;
+        // Only a line starting with '[' can be the header, and most headers
+        // name other sections: those are told from their first bytes (most
+        // by the one after the '['), with no look for the line's end, and the
+        // search goes on from there.
+        const char next = open + 1 < piece.size() ? piece[open + 1] : ' ';
+        const bool otherName = !isBlank(next) && !section_.empty() && lowered(next) != lowered(section_.front());
+        if (!lineStart || otherName || !mayName(piece.substr(open + 1))) {
+            onlyBlanks_ = false;
+            pos = open + 1;
+            continue;
+        }
+        const std::size_t nl = piece.find('\n', open);
+        if (nl == std::string_view::npos) {
+            // The header's own text from its '[': the blanks before it change no name.
+            carried_.assign(piece.substr(open));
+            carrying_ = true;
+            return piece.size();
+        }
+        line(piece.substr(open, nl - open), lineBegin_, base + nl + 1, true);
+        lineBegin_ = base + nl + 1;
+        onlyBlanks_ = true;
+        return nl + 1;
     }
-    std::size_t first = open;
-    while (first > pos && isBlank(piece[first - 1]))
-        --first;
-    const bool lineStart = first > pos ? piece[first - 1] == '\n' : onlyBlanks_;
-    if (first > pos && lineStart)
-        lineBegin_ = base + first;
-    // Only a line starting with '[' can be the header, and most headers name
-    // other sections: those are told from their first bytes, with no look
-    // for the line's end. The rest of such a line holds no header.
-    if (!lineStart || !mayName(piece.substr(open + 1))) {
-        onlyBlanks_ = false;
-        return open + 1;
-    }
-    const std::size_t nl = piece.find('\n', open);
-    if (nl == std::string_view::npos) {
-        // The header's own text from its '[': the blanks before it change no name.
-        carried_.assign(piece.substr(open));
-        carrying_ = true;
-        return piece.size();
-    }
-    line(piece.substr(open, nl - open), lineBegin_, base + nl + 1, true);
-    lineBegin_ = base + nl + 1;
-    onlyBlanks_ = true;
-    return nl + 1;
 }
 
 // Whether a header line whose text after its '[' begins so may name the
