@@ -1,7 +1,8 @@
 #include "language_face.h"
 
 #if defined(Q_OS_LINUX)
-#include <dlfcn.h>
+#include "loaded_functions.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -13,37 +14,24 @@ namespace plenora::platform {
 namespace {
 
 // fontconfig's functions, from the library that Qt's graphical module loads
-// to read the same configuration. Looked up there, not linked: each library
-// the program links is searched before it for every symbol the dynamic
-// loader binds at start-up, which an English start would pay for too.
+// to read the same configuration (loaded_functions.h says why they are not
+// linked).
 struct Fontconfig {
-    template <typename Function>
-    static Function *find(const char *name)
-    {
-        return reinterpret_cast<Function *>(::dlsym(RTLD_DEFAULT, name));
-    }
-
-    decltype(&FcPatternCreate) patternCreate = find<decltype(FcPatternCreate)>("FcPatternCreate");
-    decltype(&FcPatternDestroy) patternDestroy = find<decltype(FcPatternDestroy)>("FcPatternDestroy");
-    decltype(&FcPatternAddString) addString = find<decltype(FcPatternAddString)>("FcPatternAddString");
-    decltype(&FcPatternAddLangSet) addLangSet = find<decltype(FcPatternAddLangSet)>("FcPatternAddLangSet");
-    decltype(&FcPatternGetString) getString = find<decltype(FcPatternGetString)>("FcPatternGetString");
-    decltype(&FcLangSetCreate) langSetCreate = find<decltype(FcLangSetCreate)>("FcLangSetCreate");
-    decltype(&FcLangSetDestroy) langSetDestroy = find<decltype(FcLangSetDestroy)>("FcLangSetDestroy");
-    decltype(&FcLangSetAdd) langSetAdd = find<decltype(FcLangSetAdd)>("FcLangSetAdd");
-    decltype(&FcFontSetCreate) fontSetCreate = find<decltype(FcFontSetCreate)>("FcFontSetCreate");
-    decltype(&FcFontSetDestroy) fontSetDestroy = find<decltype(FcFontSetDestroy)>("FcFontSetDestroy");
-    decltype(&FcFontSetAdd) fontSetAdd = find<decltype(FcFontSetAdd)>("FcFontSetAdd");
-    decltype(&FcConfigSubstitute) substitute = find<decltype(FcConfigSubstitute)>("FcConfigSubstitute");
-    decltype(&FcDefaultSubstitute) defaultSubstitute = find<decltype(FcDefaultSubstitute)>("FcDefaultSubstitute");
-    decltype(&FcFontSetMatch) fontSetMatch = find<decltype(FcFontSetMatch)>("FcFontSetMatch");
-
-    bool found() const
-    {
-        return patternCreate && patternDestroy && addString && addLangSet && getString && langSetCreate &&
-               langSetDestroy && langSetAdd && fontSetCreate && fontSetDestroy && fontSetAdd && substitute &&
-               defaultSubstitute && fontSetMatch;
-    }
+    LoadedFunctions functions;
+    decltype(&FcPatternCreate) patternCreate = PLENORA_LOADED(functions, FcPatternCreate);
+    decltype(&FcPatternDestroy) patternDestroy = PLENORA_LOADED(functions, FcPatternDestroy);
+    decltype(&FcPatternAddString) addString = PLENORA_LOADED(functions, FcPatternAddString);
+    decltype(&FcPatternAddLangSet) addLangSet = PLENORA_LOADED(functions, FcPatternAddLangSet);
+    decltype(&FcPatternGetString) getString = PLENORA_LOADED(functions, FcPatternGetString);
+    decltype(&FcLangSetCreate) langSetCreate = PLENORA_LOADED(functions, FcLangSetCreate);
+    decltype(&FcLangSetDestroy) langSetDestroy = PLENORA_LOADED(functions, FcLangSetDestroy);
+    decltype(&FcLangSetAdd) langSetAdd = PLENORA_LOADED(functions, FcLangSetAdd);
+    decltype(&FcFontSetCreate) fontSetCreate = PLENORA_LOADED(functions, FcFontSetCreate);
+    decltype(&FcFontSetDestroy) fontSetDestroy = PLENORA_LOADED(functions, FcFontSetDestroy);
+    decltype(&FcFontSetAdd) fontSetAdd = PLENORA_LOADED(functions, FcFontSetAdd);
+    decltype(&FcConfigSubstitute) substitute = PLENORA_LOADED(functions, FcConfigSubstitute);
+    decltype(&FcDefaultSubstitute) defaultSubstitute = PLENORA_LOADED(functions, FcDefaultSubstitute);
+    decltype(&FcFontSetMatch) fontSetMatch = PLENORA_LOADED(functions, FcFontSetMatch);
 };
 
 const Fontconfig &fontconfig()
@@ -76,7 +64,7 @@ QString languageFace(const QString &language, Generic generic, const QStringList
     const Fontconfig &fc = fontconfig();
     // fontconfig names languages as RFC 3066 does, in lower case: "zh-cn".
     const QByteArray tag = language.toLower().replace(u'_', u'-').toLatin1();
-    if (!fc.found() || tag.isEmpty() || candidates.isEmpty())
+    if (!fc.functions.complete() || tag.isEmpty() || candidates.isEmpty())
         return {};
     const Owned<FcLangSet> languages(fc.langSetCreate());
     const Owned<FcPattern> wanted(fc.patternCreate());

@@ -1,9 +1,10 @@
 #include "native_outline.h"
 
+#include "loaded_functions.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <dlfcn.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -15,68 +16,40 @@ namespace plenora::platform {
 
 namespace {
 
-// libxcb's functions, from the libraries that Qt's X11 platform has loaded.
-// Looked up there when a drag first needs them, not linked: each library the
-// program links is searched before Qt's own for every symbol the dynamic
-// loader binds at start-up, which every start would pay for.
+// libxcb's functions, from the libraries that Qt's X11 platform has loaded,
+// looked up when a drag first needs them (loaded_functions.h says why).
 struct Xcb {
-    // Only a library already in the process: without Qt's X11 platform
-    // there is no connection to draw on. The references stay for the
-    // process's life, as Qt's own do.
-    static void *loaded(const char *name) { return ::dlopen(name, RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD); }
-
-    template <typename T>
-    static T *find(void *library, const char *name)
-    {
-        return library ? reinterpret_cast<T *>(::dlsym(library, name)) : nullptr;
-    }
-
-    bool found() const
-    {
-        return shapeId && getSetup && setupRootsIterator && screenNext && getGeometry && getGeometryReply &&
-               generateId && createPixmap && createGc && changeGc && polyFillRectangle && polyPoint && freeGc &&
-               createWindow && shapeRectangles && mapWindow && flush && destroyWindow && freePixmap &&
-               configureWindow && getExtensionData && changeWindowAttributes;
-    }
-
-    void *core = loaded("libxcb.so.1");
-    void *shape = loaded("libxcb-shape.so.0");
-    xcb_extension_t *shapeId = find<xcb_extension_t>(shape, "xcb_shape_id");
-    decltype(&xcb_shape_rectangles) shapeRectangles =
-        find<decltype(xcb_shape_rectangles)>(shape, "xcb_shape_rectangles");
-    decltype(&xcb_get_setup) getSetup = find<decltype(xcb_get_setup)>(core, "xcb_get_setup");
-    decltype(&xcb_setup_roots_iterator) setupRootsIterator =
-        find<decltype(xcb_setup_roots_iterator)>(core, "xcb_setup_roots_iterator");
-    decltype(&xcb_screen_next) screenNext = find<decltype(xcb_screen_next)>(core, "xcb_screen_next");
-    decltype(&xcb_get_geometry) getGeometry = find<decltype(xcb_get_geometry)>(core, "xcb_get_geometry");
-    decltype(&xcb_get_geometry_reply) getGeometryReply =
-        find<decltype(xcb_get_geometry_reply)>(core, "xcb_get_geometry_reply");
-    decltype(&xcb_generate_id) generateId = find<decltype(xcb_generate_id)>(core, "xcb_generate_id");
-    decltype(&xcb_create_pixmap) createPixmap = find<decltype(xcb_create_pixmap)>(core, "xcb_create_pixmap");
-    decltype(&xcb_create_gc) createGc = find<decltype(xcb_create_gc)>(core, "xcb_create_gc");
-    decltype(&xcb_change_gc) changeGc = find<decltype(xcb_change_gc)>(core, "xcb_change_gc");
-    decltype(&xcb_poly_fill_rectangle) polyFillRectangle =
-        find<decltype(xcb_poly_fill_rectangle)>(core, "xcb_poly_fill_rectangle");
-    decltype(&xcb_poly_point) polyPoint = find<decltype(xcb_poly_point)>(core, "xcb_poly_point");
-    decltype(&xcb_free_gc) freeGc = find<decltype(xcb_free_gc)>(core, "xcb_free_gc");
-    decltype(&xcb_create_window) createWindow = find<decltype(xcb_create_window)>(core, "xcb_create_window");
-    decltype(&xcb_map_window) mapWindow = find<decltype(xcb_map_window)>(core, "xcb_map_window");
-    decltype(&xcb_flush) flush = find<decltype(xcb_flush)>(core, "xcb_flush");
-    decltype(&xcb_destroy_window) destroyWindow = find<decltype(xcb_destroy_window)>(core, "xcb_destroy_window");
-    decltype(&xcb_free_pixmap) freePixmap = find<decltype(xcb_free_pixmap)>(core, "xcb_free_pixmap");
-    decltype(&xcb_configure_window) configureWindow =
-        find<decltype(xcb_configure_window)>(core, "xcb_configure_window");
-    decltype(&xcb_get_extension_data) getExtensionData =
-        find<decltype(xcb_get_extension_data)>(core, "xcb_get_extension_data");
-    decltype(&xcb_change_window_attributes) changeWindowAttributes =
-        find<decltype(xcb_change_window_attributes)>(core, "xcb_change_window_attributes");
+    LoadedFunctions core{"libxcb.so.1"};
+    LoadedFunctions shape{"libxcb-shape.so.0"};
+    xcb_extension_t *shapeId = shape.find<xcb_extension_t>("xcb_shape_id");
+    decltype(&xcb_shape_rectangles) shapeRectangles = PLENORA_LOADED(shape, xcb_shape_rectangles);
+    decltype(&xcb_get_setup) getSetup = PLENORA_LOADED(core, xcb_get_setup);
+    decltype(&xcb_setup_roots_iterator) setupRootsIterator = PLENORA_LOADED(core, xcb_setup_roots_iterator);
+    decltype(&xcb_screen_next) screenNext = PLENORA_LOADED(core, xcb_screen_next);
+    decltype(&xcb_get_geometry) getGeometry = PLENORA_LOADED(core, xcb_get_geometry);
+    decltype(&xcb_get_geometry_reply) getGeometryReply = PLENORA_LOADED(core, xcb_get_geometry_reply);
+    decltype(&xcb_generate_id) generateId = PLENORA_LOADED(core, xcb_generate_id);
+    decltype(&xcb_create_pixmap) createPixmap = PLENORA_LOADED(core, xcb_create_pixmap);
+    decltype(&xcb_create_gc) createGc = PLENORA_LOADED(core, xcb_create_gc);
+    decltype(&xcb_change_gc) changeGc = PLENORA_LOADED(core, xcb_change_gc);
+    decltype(&xcb_poly_fill_rectangle) polyFillRectangle = PLENORA_LOADED(core, xcb_poly_fill_rectangle);
+    decltype(&xcb_poly_point) polyPoint = PLENORA_LOADED(core, xcb_poly_point);
+    decltype(&xcb_free_gc) freeGc = PLENORA_LOADED(core, xcb_free_gc);
+    decltype(&xcb_create_window) createWindow = PLENORA_LOADED(core, xcb_create_window);
+    decltype(&xcb_map_window) mapWindow = PLENORA_LOADED(core, xcb_map_window);
+    decltype(&xcb_flush) flush = PLENORA_LOADED(core, xcb_flush);
+    decltype(&xcb_destroy_window) destroyWindow = PLENORA_LOADED(core, xcb_destroy_window);
+    decltype(&xcb_free_pixmap) freePixmap = PLENORA_LOADED(core, xcb_free_pixmap);
+    decltype(&xcb_configure_window) configureWindow = PLENORA_LOADED(core, xcb_configure_window);
+    decltype(&xcb_get_extension_data) getExtensionData = PLENORA_LOADED(core, xcb_get_extension_data);
+    decltype(&xcb_change_window_attributes) changeWindowAttributes = PLENORA_LOADED(core, xcb_change_window_attributes);
 };
 
 // Null where Qt's X11 platform is not loaded.
 const Xcb *xcb()
 {
     static const Xcb functions;
-    return functions.found() ? &functions : nullptr;
+    return functions.core.complete() && functions.shape.complete() ? &functions : nullptr;
 }
 
 // The window's pixel (x, y) is white where x + y is even, black where it is
