@@ -94,8 +94,10 @@ test-asan:
 fuzz: deps-test
 	scripts/run-fuzz.sh 300
 
+# The bench build: Release, with the first-paint report, without the tests.
+BENCH_BUILD = cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLENORA_BENCH=ON -DPLENORA_TESTS=OFF
 bench: deps-bench
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLENORA_BENCH=ON -DPLENORA_TESTS=OFF
+	$(BENCH_BUILD)
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench
 
@@ -103,7 +105,7 @@ bench: deps-bench
 # program's code (app/startup_order.ld), after the code changed: a bench
 # build's start-up, counted by callgrind.
 startup-order: deps-bench
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLENORA_BENCH=ON -DPLENORA_TESTS=OFF
+	$(BENCH_BUILD)
 	cmake --build build-bench -j $(JOBS) --target Plenora
 	/usr/bin/python3 -B bench/startup_order.py build-bench/app/Plenora app/startup_order.ld
 
