@@ -25,6 +25,12 @@ using plenora::testing::MainWindowTest;
 
 namespace {
 
+// English (an empty name) first, then every shipped language.
+QStringList everyLanguage()
+{
+    return QStringList{QString()} + shippedLanguages();
+}
+
 class TextsFitTest : public MainWindowTest {
 protected:
     void TearDown() override
@@ -80,9 +86,7 @@ void expectFits(const QString &language, QWidget *widget)
 
 TEST_F(TextsFitTest, EveryTextFitsInEveryLanguage)
 {
-    QStringList languages = shippedLanguages();
-    languages.prepend(QString());
-    for (const QString &language : languages) {
+    for (const QString &language : everyLanguage()) {
         ASSERT_TRUE(installLanguage(language)) << language.toStdString();
         MainWindow &f = makeWindow();
         f.showFirst();
@@ -125,9 +129,7 @@ QList<quint32> glyphsOf(const QFont &font, const QString &text)
 // the same glyphs: letters that join (Arabic) take their joined forms.
 TEST_F(TextsFitTest, CaptionsShowTheLettersTheShaperGives)
 {
-    QStringList languages = shippedLanguages();
-    languages.prepend(QString());
-    for (const QString &language : languages) {
+    for (const QString &language : everyLanguage()) {
         ASSERT_TRUE(installLanguage(language)) << language.toStdString();
         MainWindow &f = makeWindow();
         const std::pair<QWidget *, QString> captions[] = {
