@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The test build (and so CI) turns every compiler warning into an error.
 WERROR ?= OFF
 
-.PHONY: all run program test bench startup-order stress fuzz build package assets translations style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
+.PHONY: all run program test bench stress fuzz build package assets translations style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
 
 all: build
 
@@ -94,20 +94,12 @@ test-asan:
 fuzz: deps-test
 	scripts/run-fuzz.sh 300
 
-# The bench build: Release, with the first-paint report, without the tests.
-BENCH_BUILD = cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLENORA_BENCH=ON -DPLENORA_TESTS=OFF
+# The bench build: Release, with the benchmarks and the first-paint report,
+# without the tests.
 bench: deps-bench
-	$(BENCH_BUILD)
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLENORA_BENCH=ON -DPLENORA_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench
-
-# Lays the functions an English start-up runs together at the head of the
-# program's code (app/startup_order.ld), after the code changed: a bench
-# build's start-up, counted by callgrind.
-startup-order: deps-bench
-	$(BENCH_BUILD)
-	cmake --build build-bench -j $(JOBS) --target Plenora
-	/usr/bin/python3 -B bench/startup_order.py build-bench/app/Plenora app/startup_order.ld
 
 # The long kill and race loops of the settings file's saves: 1,000 random
 # kills per scene, 500 rounds of two users saving at once per lock row.

@@ -1,7 +1,7 @@
-// Linked into the program by bench builds only (bench/CMakeLists.txt), so the
-// program's entry knows nothing of the benchmark: as the application object
-// starts, a watch waits for the window's frame, the first widget painted over
-// the whole window, and puts the first-paint probe on it.
+// Preloaded into the program under measure (bench/startup.py), so the program
+// knows nothing of the benchmark: as the application object starts, a watch
+// waits for the widget named "frame", the first painted over the whole
+// window, and puts the first-paint probe on it.
 #include "first_paint_probe.h"
 
 #include <QCoreApplication>

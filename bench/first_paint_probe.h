@@ -1,4 +1,4 @@
-// Bench builds only (first_paint_hook.cpp, bare_window.cpp): prints "first-paint <steady clock ns>" once the watched
+// The start-up benchmark's report (first_paint_hook.cpp): prints "first-paint <steady clock ns>" once the watched
 // widget's first paint has finished, for the start-up benchmark. When the
 // benchmark counts instructions it sets PLENORA_BENCH_EXIT_AT_FIRST_PAINT, and
 // the program ends right there, so the count runs from exec to the first

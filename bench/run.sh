@@ -13,4 +13,5 @@ echo
 echo
 /usr/bin/python3 "$here/drag.py" "$build/app/Plenora"
 echo
-/usr/bin/python3 "$here/startup.py" "$build/app/Plenora" "$build/bench/bare_window" 7
+/usr/bin/python3 "$here/startup.py" "$build/app/Plenora" "$build/bench/bare_window" \
+    "$build/bench/libfirst_paint_hook.so" "$build/bench/languages.txt" 7

@@ -5,7 +5,6 @@
 #include "link_label.h"
 #include "look.h"
 #include "picture_view.h"
-#include "resources.h"
 #include "services.h"
 #include "shadow_label.h"
 
@@ -101,7 +100,6 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
 void AboutPanel::loadPicture()
 {
     const int density = pictureDensity();
-    useResources();
     QImage picture = QImageReader(pictureResource(QStringLiteral(":/about.gif"), density)).read();
     picture.setDevicePixelRatio(density);
     picture_->setPicture(picture);

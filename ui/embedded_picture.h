@@ -44,10 +44,6 @@ struct NameInk {
 
 std::span<const NameInk> nameInks();
 
-// The translations and the about pictures as Qt's resource compiler writes
-// them into one file (resources.h registers it).
-extern const std::span<const unsigned char> Resources;
-
 } // namespace embedded
 
 } // namespace plenora

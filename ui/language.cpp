@@ -1,9 +1,7 @@
 #include "language.h"
 
 #include "bodies.h"
-#include "config.h"
 #include "look.h"
-#include "resources.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,11 +61,6 @@ QString bodyCaption(const Body &body)
     return QCoreApplication::translate("Bodies", body.caption.data());
 }
 
-QStringList shippedLanguages()
-{
-    return QString::fromLatin1(ShippedLanguages).split(u';', Qt::SkipEmptyParts);
-}
-
 QString chooseLanguage(const QStringList &wanted, const QStringList &shipped)
 {
     for (const QString &name : wanted) {
@@ -87,16 +80,6 @@ QString chooseLanguage(const QStringList &wanted, const QStringList &shipped)
                 return candidate;
     }
     return {};
-}
-
-std::unique_ptr<QTranslator> loadTranslation(const QString &language)
-{
-    if (language.isEmpty())
-        return nullptr;
-    auto ours = std::make_unique<QTranslator>();
-    if (!useResources() || !ours->load(QStringLiteral(":/i18n/plenora_") + language))
-        return nullptr;
-    return ours;
 }
 
 bool installLanguage(const QString &language, std::unique_ptr<QTranslator> ours)

@@ -3,6 +3,8 @@
 // nothing, so an English start costs what it did before any translation.
 #pragma once
 
+#include "translations.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -17,20 +19,11 @@ struct Body;
 QString bodyName(const Body &body);
 QString bodyCaption(const Body &body);
 
-// The languages shipped besides English, by their translation file's name
-// ("de", "pt_BR", "zh_CN").
-QStringList shippedLanguages();
-
 // The first of `wanted` ("de_AT.UTF-8", "pt-PT", "zh-Hans-CN") found in
 // `shipped`, by the whole name or else by its language alone (pt_PT gets pt_BR);
 // English ("en") and anything not shipped give an empty name: English.
 // Traditional Chinese is not taken for Simplified.
 QString chooseLanguage(const QStringList &wanted, const QStringList &shipped);
-
-// The program's translation for `language`; null for English or when it
-// cannot be loaded. It needs no application object, so the lines written
-// before there is one speak the language too.
-std::unique_ptr<QTranslator> loadTranslation(const QString &language);
 
 // Puts the program's translation and Qt's own for `language` in use, in the
 // place of any installed before, and sets the layout direction of its script.

@@ -4,9 +4,7 @@
 // exactly what decoding at start-up gave; the PNG pictures are read by Qt's
 // PNG reader.
 //
-// usage: embed_pictures OUT.cpp [start:|file:]NAME=FILE...
-// (start: marks a picture that start-up draws; file: a file carried as its
-// bytes, such as a compiled resource file)
+// usage: embed_pictures OUT.cpp NAME=FILE...
 #include "jpeg_image.h"
 
 #include <QFile>
@@ -14,7 +12,6 @@
 #include <QImageReader>
 #include <QString>
 
-#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -95,71 +92,16 @@ void writeBytes(std::ofstream &out, const std::vector<unsigned char> &bytes)
     }
 }
 
-constexpr std::string_view StartMark = "start:";
-constexpr std::string_view FileMark = "file:";
-
-struct Picture {
-    std::string name;
-    QImage image;
-    std::vector<unsigned char> bytes;
-};
-
 // Declared extern first: a picture that no header names is still seen by
-// the file that finds it (the table of the names' ink).
-void writeDescription(std::ofstream &out, const Picture &picture, const std::string &bits)
+// the file that finds it (the table of the names' ink). The pixels are
+// aligned as QImage's SIMD paths like them.
+void writePicture(std::ofstream &out, const std::string &name, const QImage &image)
 {
-    const QImage &image = picture.image;
-    out << "extern const EmbeddedPicture " << picture.name << ";\nconst EmbeddedPicture " << picture.name << "{"
-        << image.width() << ", " << image.height() << ", " << image.bytesPerLine() << ", " << formatName(image.format())
-        << ", " << bits << "};\n";
-}
-
-// A file carried as it is: its bytes and their count.
-void writeFileDescription(std::ofstream &out, const std::string &name, const std::string &bits, std::size_t size)
-{
-    out << "extern const std::span<const unsigned char> " << name << ";\nconst std::span<const unsigned char> " << name
-        << "{" << bits << ", " << size << "};\n";
-}
-
-// Linux maps the pages of a file around each page a program first touches,
-// 64 KB at a time. The pictures that start-up draws lie together in one
-// block, and everything else in another, each on a boundary of its own and
-// filling its last 64 KB: drawing at start-up maps no other picture's
-// pixels, and the code's tables beside the blocks map none either.
-void writeBlock(std::ofstream &out, const std::string &block, const std::vector<Picture> &pictures)
-{
-    if (pictures.empty())
-        return;
-    std::string type = block;
-    type.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(type.front())));
-    out << "namespace {\nstruct alignas(BlockAlignment) " << type << " {\n";
-    for (const Picture &picture : pictures)
-        out << "    alignas(16) unsigned char " << picture.name << "[" << picture.bytes.size() + 1 << "];\n";
-    out << "};\nconst " << type << " " << block << "{\n";
-    for (const Picture &picture : pictures) {
-        writeBytes(out, picture.bytes);
-        out << ",\n";
-    }
-    out << "};\n} // namespace\n\n";
-    for (const Picture &picture : pictures) {
-        const std::string bits = block + "." + picture.name;
-        if (picture.image.isNull())
-            writeFileDescription(out, picture.name, bits, picture.bytes.size());
-        else
-            writeDescription(out, picture, bits);
-    }
-    out << "\n";
-}
-
-std::vector<unsigned char> fileBytes(const std::string &path)
-{
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path);
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        throw std::runtime_error("nothing to carry in " + path);
-    return {bytes.cbegin(), bytes.cend()};
+    out << "alignas(16) static const unsigned char " << name << "Bits[] =\n";
+    writeBytes(out, bytesOf(image));
+    out << ";\nextern const EmbeddedPicture " << name << ";\nconst EmbeddedPicture " << name << "{" << image.width()
+        << ", " << image.height() << ", " << image.bytesPerLine() << ", " << formatName(image.format()) << ", "
+        << name << "Bits};\n\n";
 }
 
 } // namespace
@@ -167,7 +109,7 @@ std::vector<unsigned char> fileBytes(const std::string &path)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: embed_pictures OUT.cpp [start:|file:]NAME=FILE...\n");
+        std::fprintf(stderr, "usage: embed_pictures OUT.cpp NAME=FILE...\n");
         return 2;
     }
     try {
@@ -175,38 +117,15 @@ int main(int argc, char *argv[])
         out << "// Made by embed_pictures from the assets: not to be edited.\n"
                "#include \"embedded_picture.h\"\n\n"
                "#include <QtEndian>\n\n"
-               "#include <cstddef>\n"
-               "#include <span>\n\n"
                "static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, \"RGB32 pixels are written little-endian\");\n\n"
-               "namespace plenora::embedded {\n\n"
-               "#ifdef __ELF__\nconstexpr std::size_t BlockAlignment = 65536;\n#else\n"
-               "constexpr std::size_t BlockAlignment = 16;\n#endif\n\n";
-        std::vector<Picture> startPictures;
-        std::vector<Picture> others;
+               "namespace plenora::embedded {\n\n";
         for (int i = 2; i < argc; ++i) {
-            std::string arg = argv[i];
-            const bool atStart = arg.starts_with(StartMark);
-            const bool asFile = arg.starts_with(FileMark);
-            if (atStart)
-                arg.erase(0, StartMark.size());
-            else if (asFile)
-                arg.erase(0, FileMark.size());
+            const std::string arg = argv[i];
             const std::size_t equals = arg.find('=');
             if (equals == std::string::npos)
-                throw std::runtime_error("not [start:|file:]NAME=FILE: " + arg);
-            const std::string name = arg.substr(0, equals);
-            const std::string path = arg.substr(equals + 1);
-            Picture picture{name, {}, {}};
-            if (asFile) {
-                picture.bytes = fileBytes(path);
-            } else {
-                picture.image = decoded(QString::fromStdString(path));
-                picture.bytes = bytesOf(picture.image);
-            }
-            (atStart ? startPictures : others).push_back(std::move(picture));
+                throw std::runtime_error("not NAME=FILE: " + arg);
+            writePicture(out, arg.substr(0, equals), decoded(QString::fromStdString(arg.substr(equals + 1))));
         }
-        writeBlock(out, "startPixels", startPictures);
-        writeBlock(out, "otherBytes", others);
         out << "} // namespace plenora::embedded\n";
         out.close();
         if (!out)
