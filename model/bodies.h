@@ -1,7 +1,7 @@
 // The eleven bodies: the one table every walk over the bodies iterates.
 #pragma once
 
-#include "platform/translatable.h"
+#include "translatable.h"
 
 #include <array>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // shows, in UTF-8 (a path is UTF-8 already; 8-bit texts are converted).
 #pragma once
 
-#include "platform/save_failure.h"
-#include "platform/translatable.h"
+#include "save/save_failure.h"
+#include "translatable.h"
 
 #include <stdexcept>
 #include <string>
@@ -115,7 +115,9 @@ public:
             setDetailsText(failure.sentence, {failure.path, failure.reason});
     }
     // The save gave up because another save of the file held it the whole
-    // wait: nothing was lost, the other save's text is there.
+    // wait: nothing was lost, the other save's text is there. For the tests
+    // alone, which tell a busy save from a lost one; the program reports
+    // both alike.
     bool busy() const { return busy_; }
 
 private:

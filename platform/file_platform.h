@@ -1,13 +1,14 @@
 // Reading and saving the settings file: the part that differs between
-// systems. The interface is standard C++; each system brings its own layer
-// (file_platform_posix.cpp with files_posix.cpp, file_platform_windows.cpp),
-// and both keep the one contract written here; tests/platform/
-// test_file_contract.cpp holds each to it. The system-neutral halves are
-// save_journal.h, the record that makes a rewrite in place safe against a
-// kill, and save_steps.h, the steps of a save by name.
+// systems. The interface is standard C++; each system brings its own layer in
+// one file (file_platform_posix.cpp, file_platform_windows.cpp), and both
+// keep the one contract written here; tests/platform/test_file_contract.cpp
+// holds each to it. The system-neutral half is in save/: the edits, the
+// record that makes a rewrite in place safe against a kill, the steps of a
+// save by name and the words of a failed one.
 #pragma once
 
-#include "save_failure.h"
+#include "save/edits.h"
+#include "save/save_failure.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,36 +29,6 @@ namespace plenora::fileplatform {
 // the system as it is: its bytes on POSIX, never re-encoded; its UTF-16 on
 // Windows (the …W calls), never through the ANSI code page.
 
-// One edit of a text: its bytes [from, to) replaced by text.
-struct Edit {
-    std::uint64_t from = 0;
-    std::uint64_t to = 0;
-    std::string text;
-};
-
-// The text with the edits made, which come in order, none overlapping
-// another or reaching past the text's end.
-std::string edited(std::string_view text, std::span<const Edit> edits);
-
-// A save's change, told the current text a piece at a time, so a large file
-// is read once and never held whole, and the bytes it keeps are copied from
-// the file to the new one.
-class PieceChange {
-public:
-    virtual ~PieceChange() = default;
-    // The next bytes of the current text, in order from its start: at least
-    // once where there is a file (an empty file gives one empty piece),
-    // never where there is none yet.
-    virtual void read(std::string_view piece) = 0;
-    // After the last piece: the new text, as edits of the current one (of
-    // the empty text where there was no file), as for edited().
-    virtual std::vector<Edit> edits() = 0;
-};
-
-// The new content for the current one, both whole; nullopt when there is no
-// file yet.
-using Change = std::function<std::string(const std::optional<std::string> &current)>;
-
 enum class Replaced {
     ByRename, // a new file, flushed, moved over the old one
     InPlace,  // no new file could be made (or given the old owner): rewritten in place
@@ -70,7 +41,7 @@ inline constexpr std::chrono::milliseconds DefaultLockWait{300};
 
 // Reads the file, applies change and stores the result as one change (the
 // bytes the edits keep are copied from the old file to the new one):
-// afterwards the file reads (through readContent) as its old content or the
+// afterwards the file reads (through readPieces) as its old content or the
 // complete new one, whatever fails or when the process is killed, at every
 // step (save_steps.h).
 //
@@ -108,8 +79,6 @@ inline constexpr std::chrono::milliseconds DefaultLockWait{300};
 //   the folder) is not one. Otherwise it says how the change was made.
 Replaced replaceContent(const std::filesystem::path &path, PieceChange &change,
                         std::chrono::milliseconds lockWait = DefaultLockWait);
-Replaced replaceContent(const std::filesystem::path &path, const Change &change,
-                        std::chrono::milliseconds lockWait = DefaultLockWait);
 
 // What identifies one state of a file: when any of it differs, the file may
 // have changed. Times are nanoseconds since 1970.
@@ -139,22 +108,13 @@ inline std::size_t pieceRoomFor(std::uint64_t fileSize)
     return static_cast<std::size_t>(std::min<std::uint64_t>(fileSize + 1, PieceSize));
 }
 
-// Reads the file's text (as readContent) a piece at a time, handing each to
-// take in order (an empty file gives one empty piece), holding no more than
-// one piece. The stamp taken before
-// reading; nullopt, whatever take was given, when there is no readable
-// regular file or it fails part-way.
+// Reads the file's text, with the record of an interrupted rewrite in place
+// resolved (save_journal.h), a piece at a time, handing each to take in
+// order (an empty file gives one empty piece), holding no more than one
+// piece. The stamp taken before reading; nullopt, whatever take was given,
+// when there is no readable regular file or it fails part-way.
 std::optional<Stamp> readPieces(const std::filesystem::path &path,
                                 const std::function<void(std::string_view piece)> &take);
-
-struct Content {
-    // The file's text, with the record of an interrupted rewrite in place
-    // resolved (save_journal.h); nullopt when there is no readable regular file.
-    std::optional<std::string> text;
-    // The stamp of the file that was read, taken before reading it.
-    std::optional<Stamp> stamp;
-};
-Content readContent(const std::filesystem::path &path);
 
 // What this process may do at path, as the system would judge a save (a
 // root process may write whatever the mode, but not on a read-only mount; a

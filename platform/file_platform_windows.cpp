@@ -1,16 +1,18 @@
-// The Windows side of file_platform.h. Every system call of a save lives
-// here; every path goes to the system as UTF-16 (the …W calls), never
-// through the ANSI code page.
+// The Windows side of file_platform.h, in one file: handles, paths of any
+// length in their \\?\ form, the reads, then the lock, the new file and the
+// two ways of replacing.
 #include "file_platform.h"
 
-#include "files_windows.h"
-#include "save_journal.h"
-#include "save_steps.h"
+#include "save/edits.h"
+#include "save/save_journal.h"
+#include "save/save_steps.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -19,6 +21,335 @@
 #include <windows.h>
 
 #include <bcrypt.h>
+
+namespace plenora::fileplatform::windows {
+
+std::string utf8(std::wstring_view text);
+
+std::string describeError(DWORD error);
+
+// A path as the user reads it: absolute, backslashes only.
+std::filesystem::path userForm(const std::filesystem::path &path);
+
+// The same path as the system takes it at any length: past MAX_PATH, in the
+// \\?\ form that no call cuts short (it is used as it is, so it is made
+// absolute and normal first).
+std::filesystem::path systemForm(const std::filesystem::path &userPath);
+
+[[noreturn]] inline void fail(const char *sentence, const std::filesystem::path &name, DWORD error)
+{
+    throw SaveFailure{sentence, utf8(name.native()), describeError(error)};
+}
+
+[[noreturn]] inline void failLastError(const char *sentence, const std::filesystem::path &name)
+{
+    const DWORD error = GetLastError();
+    fail(sentence, name, error);
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    Handle(Handle &&other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    Handle &operator=(Handle &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
+        }
+        return *this;
+    }
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    ~Handle() { reset(); }
+
+    HANDLE get() const { return handle_; }
+    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+    // Closes, keeping the last error as it was: an error being reported stays.
+    void reset()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            const DWORD saved = GetLastError();
+            CloseHandle(handle_);
+            SetLastError(saved);
+        }
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+inline constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+inline Handle openFile(const std::filesystem::path &path, DWORD access, DWORD share, DWORD disposition, DWORD flags = 0)
+{
+    return Handle(CreateFileW(path.c_str(), access, share, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | flags, nullptr));
+}
+
+struct FileId {
+    DWORD volume = 0, high = 0, low = 0;
+    bool operator==(const FileId &) const = default;
+};
+
+std::optional<FileId> idOf(HANDLE file);
+
+std::uint64_t sizeOf(HANDLE file);
+
+bool writeAt(HANDLE file, std::string_view data, std::uint64_t offset);
+
+bool setLength(HANDLE file, std::uint64_t size);
+
+// Reads up to size bytes at offset into out; false (last error set) on a
+// read error. Past the end it reads nothing.
+bool readAt(HANDLE file, char *out, DWORD size, std::uint64_t offset, DWORD &got);
+
+// The whole file from its start; false (last error set) on a read error.
+bool readAll(HANDLE file, std::string &content);
+
+// Reads the open file's text from its start, handing it to take in pieces
+// (at least one) read into buffer; false (last error set) on a read error.
+bool readText(HANDLE file, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read);
+
+} // namespace plenora::fileplatform::windows
+
+namespace plenora::fileplatform::windows {
+
+namespace fs = std::filesystem;
+
+std::string utf8(std::wstring_view text)
+{
+    if (text.empty())
+        return {};
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::string describeError(DWORD error)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    std::wstring text(buffer ? buffer : L"", length);
+    LocalFree(buffer);
+    while (!text.empty() &&
+           (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' || text.back() == L'.'))
+        text.pop_back();
+    if (text.empty())
+        return "error " + std::to_string(error);
+    return utf8(text);
+}
+
+// A path as the user reads it: absolute, backslashes only.
+fs::path userForm(const fs::path &path)
+{
+    std::error_code ignored;
+    fs::path whole = fs::absolute(path, ignored);
+    if (whole.empty())
+        whole = path;
+    return whole.lexically_normal().make_preferred();
+}
+
+// The same path as the system takes it at any length: past MAX_PATH, in the
+// \\?\ form that no call cuts short (it is used as it is, so it is made
+// absolute and normal first).
+fs::path systemForm(const fs::path &userPath)
+{
+    const std::wstring &text = userPath.native();
+    if (text.size() < MAX_PATH - 12 || text.starts_with(LR"(\\?\)") || !userPath.is_absolute())
+        return userPath;
+    if (text.starts_with(LR"(\\)"))
+        return fs::path(LR"(\\?\UNC\)" + text.substr(2));
+    return fs::path(LR"(\\?\)" + text);
+}
+
+std::optional<FileId> idOf(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file, &info))
+        return std::nullopt;
+    return FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+std::uint64_t sizeOf(HANDLE file)
+{
+    LARGE_INTEGER size{};
+    return GetFileSizeEx(file, &size) ? static_cast<std::uint64_t>(size.QuadPart) : 0;
+}
+
+bool writeAt(HANDLE file, std::string_view data, std::uint64_t offset)
+{
+    while (!data.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1U << 30));
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD written = 0;
+        if (!WriteFile(file, data.data(), chunk, &written, &at))
+            return false;
+        if (written == 0) {
+            SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
+        data.remove_prefix(written);
+        offset += written;
+    }
+    return true;
+}
+
+bool setLength(HANDLE file, std::uint64_t size)
+{
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+    return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
+}
+
+bool readAt(HANDLE file, char *out, DWORD size, std::uint64_t offset, DWORD &got)
+{
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    got = 0;
+    return ReadFile(file, out, size, &got, &at) || GetLastError() == ERROR_HANDLE_EOF;
+}
+
+// The whole file from its start; false (last error set) on a read error.
+bool readAll(HANDLE file, std::string &content)
+{
+    content.assign(static_cast<std::size_t>(sizeOf(file)), '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == content.size())
+            content.resize(have + 65536); // it may have grown since its size was taken
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(content.size() - have, 1U << 30));
+        if (!readAt(file, content.data() + have, want, have, n))
+            return false;
+        have += n;
+        if (n == 0) {
+            content.resize(have);
+            return true;
+        }
+    }
+}
+
+bool readText(HANDLE file, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read)
+{
+    const std::uint64_t size = sizeOf(file);
+    const auto tail = static_cast<DWORD>(std::min<std::uint64_t>(size, savejournal::TailToLook));
+    buffer.resize(std::max<std::size_t>(buffer.size(), tail));
+    DWORD looked = 0;
+    if (!readAt(file, buffer.data(), tail, size - tail, looked))
+        return false;
+    if (savejournal::mayEndWithRecord(std::string_view(buffer.data(), looked), looked == size)) {
+        std::string bytes;
+        if (!readAll(file, bytes))
+            return false;
+        read.hold(std::move(bytes));
+        take(read.text());
+        return true;
+    }
+    std::uint64_t at = 0;
+    for (;;) {
+        DWORD n = 0;
+        if (!readAt(file, buffer.data(), static_cast<DWORD>(buffer.size()), at, n))
+            return false;
+        if (n == 0 && at > 0)
+            break;
+        take(std::string_view(buffer.data(), n));
+        at += n;
+        if (n == 0)
+            break;
+    }
+    read.size = at;
+    return true;
+}
+
+namespace {
+
+// Size and last write time, from one call by path. Windows has no status
+// change time, and the file index needs an open handle: the stamp goes without.
+std::optional<Stamp> stampByPath(const fs::path &path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(systemForm(userForm(path)).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    Stamp stamp;
+    stamp.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    // 100 ns steps since 1601.
+    const auto since1601 =
+        (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    stamp.modified = (static_cast<std::int64_t>(since1601) - 116444736000000000LL) * 100;
+    stamp.changed = stamp.modified;
+    return stamp;
+}
+
+// Whether the system would open path with access, as a save would.
+bool systemGrants(const fs::path &path, DWORD access, DWORD flags)
+{
+    const Handle handle(CreateFileW(path.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr));
+    // In use by another program, which does not take the right away.
+    return handle || GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+} // namespace
+
+} // namespace plenora::fileplatform::windows
+
+namespace plenora::fileplatform {
+
+using namespace windows;
+
+std::optional<Stamp> stampOf(const std::filesystem::path &path)
+{
+    return stampByPath(path);
+}
+
+std::optional<Stamp> readPieces(const std::filesystem::path &path,
+                                const std::function<void(std::string_view piece)> &take)
+{
+    const fs::path system = systemForm(userForm(path));
+    const std::optional<Stamp> stamp = stampByPath(path);
+    const Handle file(
+        CreateFileW(system.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!stamp || !file)
+        return std::nullopt;
+    std::string buffer(pieceRoomFor(sizeOf(file.get())), '\0');
+    TextRead read;
+    if (!readText(file.get(), buffer, take, read))
+        return std::nullopt;
+    return stamp;
+}
+
+Access accessOf(const std::filesystem::path &path)
+{
+    Access access;
+    const fs::path system = systemForm(userForm(path));
+    const DWORD attributes = GetFileAttributesW(system.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return access;
+    access.exists = true;
+    // Making a file in a folder is the right to add one there; a read-only
+    // file is refused to everyone (even root under Wine).
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        access.writable = systemGrants(system, FILE_ADD_FILE, FILE_FLAG_BACKUP_SEMANTICS);
+    else
+        access.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0 && systemGrants(system, GENERIC_WRITE, 0);
+    return access;
+}
+
+std::string shownPath(const std::filesystem::path &path)
+{
+    return utf8(std::filesystem::path(path).make_preferred().native());
+}
+
+} // namespace plenora::fileplatform
 
 namespace plenora::fileplatform {
 
@@ -190,52 +521,69 @@ struct LockedFile {
     bool made = false; // made empty by this save
 };
 
+// The identity of the settings file open in `file`, once it is known to be a
+// regular file the user may write.
+FileId writableFileId(HANDLE file, const fs::path &target)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file, &info))
+        failLastError(failed::ReadAttributes, target);
+    if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+        fail(failed::Write, target, ERROR_INVALID_PARAMETER);
+    // Refused whoever asks (a process that passes the check, as root
+    // under Wine, included).
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        fail(failed::OpenForWriting, target, ERROR_ACCESS_DENIED);
+    return FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+// One try at opening the settings file for reading and writing, made empty
+// where it is missing; nullopt where the try is to be made again (another
+// save made the file meanwhile, or a program holds it unshared).
+std::optional<LockedFile> openForWriting(const fs::path &system, const fs::path &target, Clock::time_point deadline)
+{
+    LockedFile locked;
+    // Every access shared: readers, and other saves trying the lock, keep
+    // theirs.
+    locked.file = openFile(system, GENERIC_READ | GENERIC_WRITE, ShareAll, OPEN_EXISTING);
+    if (!locked.file && GetLastError() == ERROR_FILE_NOT_FOUND) {
+        locked.file = openFile(system, GENERIC_READ | GENERIC_WRITE, ShareAll, CREATE_NEW);
+        if (!locked.file && GetLastError() == ERROR_FILE_EXISTS)
+            return std::nullopt;
+        if (!locked.file)
+            failLastError(failed::Create, target);
+        locked.made = true;
+    }
+    if (!locked.file) {
+        // Held by a program that shares nothing (an editor saving it): wait.
+        if (GetLastError() == ERROR_SHARING_VIOLATION && Clock::now() < deadline)
+            return std::nullopt;
+        failLastError(failed::OpenForWriting, target);
+    }
+    locked.id = writableFileId(locked.file.get(), target);
+    return locked;
+}
+
 LockedFile lockSettings(const fs::path &target, Clock::time_point deadline)
 {
     const fs::path system = systemForm(target);
     auto pause = std::chrono::microseconds(200);
     for (;; pauseUntil(deadline, pause)) {
-        LockedFile locked;
-        // Every access shared: readers, and other saves trying the lock,
-        // keep theirs.
-        locked.file = openFile(system, GENERIC_READ | GENERIC_WRITE, ShareAll, OPEN_EXISTING);
-        if (!locked.file && GetLastError() == ERROR_FILE_NOT_FOUND) {
-            locked.file = openFile(system, GENERIC_READ | GENERIC_WRITE, ShareAll, CREATE_NEW);
-            if (!locked.file && GetLastError() == ERROR_FILE_EXISTS)
-                continue;
-            if (!locked.file)
-                failLastError(failed::Create, target);
-            locked.made = true;
-        }
-        if (!locked.file) {
-            // Held by a program that shares nothing (an editor saving it): wait.
-            if (GetLastError() == ERROR_SHARING_VIOLATION && Clock::now() < deadline)
-                continue;
-            failLastError(failed::OpenForWriting, target);
-        }
-        BY_HANDLE_FILE_INFORMATION info{};
-        if (!GetFileInformationByHandle(locked.file.get(), &info))
-            failLastError(failed::ReadAttributes, target);
-        if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
-            fail(failed::Write, target, ERROR_INVALID_PARAMETER);
-        // Refused whoever asks (a process that passes the check, as root
-        // under Wine, included).
-        if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-            fail(failed::OpenForWriting, target, ERROR_ACCESS_DENIED);
-        locked.id = FileId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+        std::optional<LockedFile> locked = openForWriting(system, target, deadline);
+        if (!locked)
+            continue;
         // A waiting save keeps no handle open between its tries: an open
         // handle would bar the holder from moving its new file over this one.
-        const bool gotLock = tryLock(locked.file.get());
-        if (gotLock) {
+        if (tryLock(locked->file.get())) {
             // A save that held the lock before may have written the file
             // made empty here: then it is no longer this save's to remove.
-            locked.made = locked.made && sizeOf(locked.file.get()) == 0;
+            locked->made = locked->made && sizeOf(locked->file.get()) == 0;
             // Still the file at the path (a save may have moved a new one
             // over it), and no save between letting go of it and moving its
             // new file in?
             const Handle now = openFile(system, 0, ShareAll, OPEN_EXISTING);
-            if (now && idOf(now.get()) == locked.id && !clearDeadTemporaryFiles(target))
-                return locked;
+            if (now && idOf(now.get()) == locked->id && !clearDeadTemporaryFiles(target))
+                return std::move(*locked);
         }
         if (Clock::now() >= deadline)
             throw SaveFailure{failed::Busy, {}, {}, true};
@@ -327,11 +675,11 @@ void keepAttributes(HANDLE old, HANDLE next)
     FILE_BASIC_INFO basic{};
     if (!GetFileInformationByHandleEx(old, FileBasicInfo, &basic, sizeof basic))
         return;
-    constexpr DWORD Kept =
+    constexpr DWORD kept =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     FILE_BASIC_INFO keep{};
     keep.CreationTime = basic.CreationTime;
-    keep.FileAttributes = (basic.FileAttributes & Kept) ? (basic.FileAttributes & Kept) : FILE_ATTRIBUTE_NORMAL;
+    keep.FileAttributes = (basic.FileAttributes & kept) ? (basic.FileAttributes & kept) : FILE_ATTRIBUTE_NORMAL;
     SetFileInformationByHandle(next, FileBasicInfo, &keep, sizeof keep);
 }
 

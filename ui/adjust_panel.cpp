@@ -82,7 +82,7 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     okButton_ = new PushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(55, 308, 75, 25);
-    connectGuarded(okButton_, &QAbstractButton::clicked, this, [this] { save(); });
+    connect(okButton_, &QAbstractButton::clicked, this, [this] { save(); });
 
     announcer_ = new Announcer(this);
 }
@@ -121,18 +121,27 @@ void AdjustPanel::reset()
     announcer_->say(tr("Relative weights reset to the defaults"));
 }
 
-// The ten values are saved as one change, in tag order.
+// The ten values are saved as one change, in tag order. The file layer
+// makes a missing settings folder (an installed program's first save). A
+// save that fails is reported here, and the panel stays open with the values
+// as typed.
 void AdjustPanel::save()
 {
-    // The model makes a missing settings folder (an installed program's first
-    // save) and reports why when it cannot.
     SettingsFile::Values values;
     for (const Body &body : Bodies) {
         if (body.isEarth())
             continue;
         values.emplace_back(body.key(), field(body.tag)->text().toLatin1().toStdString());
     }
-    settings_->write(SettingsSection, values);
+    try {
+        settings_->write(SettingsSection, values);
+    } catch (const std::exception &error) {
+        reportException(error);
+        return;
+    } catch (...) {
+        reportException(QString());
+        return;
+    }
     hide();
 }
 

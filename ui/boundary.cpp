@@ -1,13 +1,13 @@
 #include "boundary.h"
 
 #include "errors.h"
-#include "services.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
 #include <string_view>
+#include <utility>
 
 namespace plenora {
 
@@ -32,6 +32,12 @@ void reportException(const std::exception &error)
 }
 
 namespace {
+
+ErrorReportRecorder &recorder()
+{
+    static ErrorReportRecorder set;
+    return set;
+}
 
 // One of our English texts in the user's language, its places (%1, %2)
 // filled in one pass, so a value that holds "%1" stays as it is; the English
@@ -75,10 +81,37 @@ void reportException(const QString &message, const QString &details)
             QCoreApplication::sendEvent(holder, &cancel);
             holder->releaseMouse();
         }
-        services().showError(errorReportText(message), details);
+        const QString text = errorReportText(message);
+        if (recorder()) {
+            recorder()(text, details);
+            return;
+        }
+        // Waits until the user closes it; every window of the program is
+        // blocked meanwhile.
+        const std::unique_ptr<QMessageBox> box = errorBox(text, QApplication::activeWindow(), details);
+        box->exec();
     } catch (...) {
         // A report that fails must not take the program down with it.
     }
+}
+
+std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent, const QString &details)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(), QString(),
+                                             QMessageBox::Ok, parent);
+    // The text may hold a settings value: it is shown as it is worded, never
+    // taken for markup (no rich text, no links to follow).
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+ErrorReportRecorder recordErrorReports(ErrorReportRecorder next)
+{
+    return std::exchange(recorder(), std::move(next));
 }
 
 QString errorReportText(const QString &message)

@@ -1,10 +1,12 @@
 // The one exception boundary, so no exception unwinds through a Qt frame;
 // what it catches goes to the default error report and the event loop goes on.
 //
-// The rule: a slot whose body can reach a throw (a pass, a save, a value a
-// screen reader sets) is connected with connectGuarded(), so the rule is kept
-// where the connection is made; a call posted to the event loop with such a
-// body runs it through guarded(). A body that cannot throw is connected bare.
+// The rule: a slot whose body can reach a throw (a pass, a value a screen
+// reader sets) is connected with connectGuarded(), so the rule is kept where
+// the connection is made; a call posted to the event loop with such a body
+// runs it through guarded(). The adjust panel's save catches and reports its
+// own failure, so a failed save reads from the button to the box in order. A
+// body that cannot throw is connected bare.
 // Before a report opens, the widget holding the mouse capture gets a
 // cancelModeEventType() event, so a drag or a held button stops first.
 #pragma once
@@ -14,8 +16,12 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <type_traits>
+
+class QMessageBox;
+class QWidget;
 
 namespace plenora {
 
@@ -37,6 +43,16 @@ QString reportedDetails(const Exception &error);
 // shows the report for the exception.
 void reportException(const std::exception &error);
 void reportException(const QString &message, const QString &details = QString());
+
+// The report's box, not yet shown: the text as plain text, never markup; the
+// details (the system's reason for a failure), when any, behind its button.
+std::unique_ptr<QMessageBox> errorBox(const QString &text, QWidget *parent = nullptr,
+                                      const QString &details = QString());
+
+// For the tests alone, which must not wait on a modal box: while a recorder
+// is set, reports go to it instead of the box. Returns the one it replaces.
+using ErrorReportRecorder = std::function<void(const QString &text, const QString &details)>;
+ErrorReportRecorder recordErrorReports(ErrorReportRecorder recorder);
 
 // Sent to the widget that holds the mouse capture before a report opens.
 QEvent::Type cancelModeEventType();

@@ -6,10 +6,11 @@
 // saves left cleared by the next one.
 #include "child_process.h"
 #include "platform/file_platform.h"
-#include "platform/save_steps.h"
+#include "save/save_steps.h"
 #include "temp_folder.h"
 #ifndef _WIN32
 #include "unprivileged_user.h"
+#include "whole_text.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,7 +95,10 @@ Outcome attempt(const fs::path &path, Change &&change,
                 std::chrono::milliseconds lockWait = fileplatform::DefaultLockWait)
 {
     try {
-        return {fileplatform::replaceContent(path, std::forward<Change>(change), lockWait), {}};
+        if constexpr (std::is_base_of_v<fileplatform::PieceChange, std::remove_cvref_t<Change>>)
+            return {fileplatform::replaceContent(path, change, lockWait), {}};
+        else
+            return {plenora::testing::replaceWhole(path, std::forward<Change>(change), lockWait), {}};
     } catch (const fileplatform::SaveFailure &failure) {
         return {std::nullopt, failure};
     }
@@ -235,7 +240,7 @@ TEST_F(FileContract, AMissingFileIsMadeAndAnOldOneReplacedLeavingNothingElse)
     ASSERT_TRUE(replaced) << replaced.failure.text();
     EXPECT_EQ(replaced.how, Replaced::ByRename);
     EXPECT_EQ(seen, "[W]\r\nsun=1\r\n");
-    EXPECT_EQ(fileplatform::readContent(path).text, "[W]\r\nsun=1\r\nmoon=2\r\n");
+    EXPECT_EQ(plenora::testing::readWhole(path), "[W]\r\nsun=1\r\nmoon=2\r\n");
     EXPECT_EQ(slurp(path), "[W]\r\nsun=1\r\nmoon=2\r\n");
     EXPECT_EQ(listing(dir.path()), "Plenora.ini") << "no new or lock file is left behind";
 }
@@ -335,7 +340,7 @@ TEST_F(FileContract, PathsInAnyLettersAndOfAnyLengthAreMadeReadAndWritten)
         }
         const auto result = attempt(file, [](const auto &) { return std::string("sun=1\n"); });
         ASSERT_TRUE(result) << name << ": " << result.failure.text();
-        EXPECT_EQ(fileplatform::readContent(file).text, "sun=1\n") << name;
+        EXPECT_EQ(plenora::testing::readWhole(file), "sun=1\n") << name;
         EXPECT_TRUE(fileplatform::stampOf(file).has_value()) << name;
         EXPECT_TRUE(fileplatform::accessOf(file).writable) << name;
         EXPECT_TRUE(fileplatform::accessOf(folder).writable) << name;
@@ -386,7 +391,7 @@ TEST_F(FileContract, ASaveThatFindsTheLockHeldIsReportedBusyAndAReaderIsNotHeld)
     Child holder({"--hold", utf8(path), utf8(ready), utf8(go)});
     waitFor(ready);
 
-    EXPECT_EQ(fileplatform::readContent(path).text, "[W]\r\nsun=1\r\n") << "readers never take the lock";
+    EXPECT_EQ(plenora::testing::readWhole(path), "[W]\r\nsun=1\r\n") << "readers never take the lock";
     const auto start = std::chrono::steady_clock::now();
     const auto busy = attempt(
         path, [](const auto &) { return std::string("mine"); }, 200ms);
@@ -487,7 +492,7 @@ TEST_P(KilledSave, LeavesTheOldOrTheWholeNewText)
     const int code = child.wait();
     ASSERT_TRUE(code == Child::KilledCode || code == Saved) << "exit code " << code;
 
-    const std::optional<std::string> read = fileplatform::readContent(path).text;
+    const std::optional<std::string> read = plenora::testing::readWhole(path);
     ASSERT_TRUE(read.has_value()) << "no file after the kill";
     EXPECT_TRUE(*read == pair.before || *read == pair.after) << "torn: " << read->size() << " bytes";
     if (code == Saved || fileplatform::AllSaveSteps[c.step] == SaveStep::Finish) {
@@ -497,7 +502,7 @@ TEST_P(KilledSave, LeavesTheOldOrTheWholeNewText)
     const auto next = attempt(
         path, [](const std::optional<std::string> &current) { return *current + "x=1\r\n"; }, 0ms);
     ASSERT_TRUE(next) << "the dead save holds no lock: " << next.failure.text();
-    EXPECT_EQ(fileplatform::readContent(path).text, *read + "x=1\r\n");
+    EXPECT_EQ(plenora::testing::readWhole(path), *read + "x=1\r\n");
     EXPECT_EQ(slurp(path), *read + "x=1\r\n") << "the next save completes an interrupted record";
     EXPECT_EQ(listing(dir.path()), "Plenora.ini") << "the dead save's temporary file went with the next save";
 }
@@ -544,7 +549,7 @@ TEST_F(FileContract, ARefusedStepFailsTheSaveExactlyWhenTheFileKeepsTheOldText)
                 fileplatform::watchSaveSteps(newFilesRefused ? refuseNewFilesAndOne : refuseOne);
                 const auto result = attempt(path, [&](const auto &) { return pair.after; });
                 fileplatform::watchSaveSteps(nullptr);
-                const std::optional<std::string> read = fileplatform::readContent(path).text;
+                const std::optional<std::string> read = plenora::testing::readWhole(path);
                 ASSERT_TRUE(read.has_value()) << where;
                 EXPECT_TRUE(*read == pair.before || *read == pair.after) << where;
                 EXPECT_EQ(static_cast<bool>(result), *read == pair.after) << where << ": " << result.failure.text();

@@ -1,6 +1,6 @@
 // A rewrite in place stopped after any byte: the file reads as the old
 // settings or the whole new text, never a mix.
-#include "platform/save_journal.h"
+#include "save/save_journal.h"
 #include "settings_file.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,16 @@ void PrintTo(const JournalCase &c, std::ostream *os)
 const std::vector<std::string> Keys = {"sun", "moon", "pluto", "mars", "a"};
 const std::vector<std::string> Sections = {"RelativeWeights", "Other"};
 
+// The text a reader takes from a file's bytes.
+std::string asRead(const std::string &bytes)
+{
+    return savejournal::recorded(bytes).value_or(bytes);
+}
+
 // What a reader of the file sees: every key's value in every section.
 std::string valuesOf(const std::string &bytes)
 {
-    const std::string text = savejournal::resolve(bytes);
+    const std::string text = asRead(bytes);
     std::string out;
     for (const auto &section : Sections)
         for (const auto &key : Keys)
@@ -45,24 +51,24 @@ TEST_P(Journal, EveryStopReadsAsTheOldValuesOrTheNewText)
     const JournalCase &c = GetParam();
     const savejournal::Plan plan = savejournal::plan(c.oldText, c.newText);
     const std::string oldValues = valuesOf(c.oldText);
-    ASSERT_EQ(savejournal::resolve(c.oldText), c.oldText) << "a file without a record is its bytes";
+    ASSERT_EQ(asRead(c.oldText), c.oldText) << "a file without a record is its bytes";
 
     // The record appended byte by byte: the old values until it is complete.
     for (std::size_t k = 0; k < plan.tail.size(); ++k)
         ASSERT_EQ(valuesOf(c.oldText + plan.tail.substr(0, k)), oldValues) << "record cut after " << k << " bytes";
     std::string bytes = c.oldText + plan.tail;
-    ASSERT_EQ(savejournal::resolve(bytes), c.newText) << "the complete record";
+    ASSERT_EQ(asRead(bytes), c.newText) << "the complete record";
 
     // The front written byte by byte: the new text throughout.
     for (std::size_t k = 0; k <= plan.front.size(); ++k) {
         std::string torn = bytes;
         torn.replace(plan.frontAt, k, plan.front.substr(0, k));
-        ASSERT_EQ(savejournal::resolve(torn), c.newText) << "front written up to " << k << " bytes";
+        ASSERT_EQ(asRead(torn), c.newText) << "front written up to " << k << " bytes";
     }
     bytes.replace(plan.frontAt, plan.front.size(), plan.front);
     bytes.resize(plan.newSize);
     EXPECT_EQ(bytes, c.newText) << "cut to its length, the file is the new text";
-    EXPECT_EQ(savejournal::resolve(bytes), c.newText);
+    EXPECT_EQ(asRead(bytes), c.newText);
 }
 
 // A record that does not end the file, or was changed, is no record.
@@ -71,11 +77,11 @@ TEST(JournalRecord, OnlyACompleteUntouchedRecordAtTheEndCounts)
     const std::string oldText = "[RelativeWeights]\nsun=1\n", newText = "[RelativeWeights]\nsun=22\n";
     const savejournal::Plan plan = savejournal::plan(oldText, newText);
     const std::string whole = oldText + plan.tail;
-    ASSERT_EQ(savejournal::resolve(whole), newText);
-    EXPECT_EQ(savejournal::resolve(whole + "x\n"), whole + "x\n") << "a line after it";
+    ASSERT_EQ(asRead(whole), newText);
+    EXPECT_EQ(asRead(whole + "x\n"), whole + "x\n") << "a line after it";
     std::string changed = whole;
     changed[changed.find(";~3") + 2] = '4'; // one recorded digit
-    EXPECT_EQ(savejournal::resolve(changed), changed);
+    EXPECT_EQ(asRead(changed), changed);
     std::string front = whole;
     front[0] = '#'; // the front the record keeps
     EXPECT_FALSE(savejournal::recorded(front).has_value());

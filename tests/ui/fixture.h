@@ -111,16 +111,20 @@ class Recorders {
 public:
     Recorders()
     {
-        Services recording = services();
-        recording.showError = [this](const QString &text, const QString &details) {
+        previousReports_ = recordErrorReports([this](const QString &text, const QString &details) {
             errors << text;
             errorDetails << details;
-        };
+        });
+        Services recording = services();
         recording.beep = [this] { ++beeps; };
         recording.openUrl = [this](const QUrl &url) { opened << url; };
         previous_ = setServices(std::move(recording));
     }
-    ~Recorders() { setServices(std::move(previous_)); }
+    ~Recorders()
+    {
+        setServices(std::move(previous_));
+        recordErrorReports(std::move(previousReports_));
+    }
 
     QStringList errors;
     QStringList errorDetails; // beside each error, what its details say
@@ -129,6 +133,7 @@ public:
 
 private:
     Services previous_;
+    ErrorReportRecorder previousReports_;
 };
 
 class MainWindowTest : public ::testing::Test {

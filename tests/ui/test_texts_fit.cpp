@@ -6,6 +6,7 @@
 
 #include "errors.h"
 #include "language.h"
+#include "boundary.h"
 #include "services.h"
 
 #include <QAbstractButton>

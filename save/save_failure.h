@@ -3,7 +3,7 @@
 // language; the English wording is the sentence as it stands.
 #pragma once
 
-#include "translatable.h"
+#include "model/translatable.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace plenora::savejournal {
 
@@ -77,17 +78,15 @@ Plan plan(std::string_view oldText, std::string_view newText)
         }
         p.tail += '\n';
     }
-    char line[128];
-    char *end = line;
-    const auto put = [&](std::uint64_t value, int base, char after) {
-        end = std::to_chars(end, line + sizeof line, value, base).ptr;
-        *end++ = after;
+    p.tail.append(End);
+    const auto put = [&p](std::uint64_t value, int base, char after) {
+        char digits[24]; // room for any 64-bit value in decimal (20 digits)
+        p.tail.append(digits, std::to_chars(std::begin(digits), std::end(digits), value, base).ptr).push_back(after);
     };
     put(keep, 10, ' ');
     put(newText.size(), 10, ' ');
     put(hashOf(newText.substr(0, keep), rest), 16, ' ');
     put(at, 10, '\n');
-    p.tail.append(End).append(line, static_cast<std::size_t>(end - line));
     return p;
 }
 

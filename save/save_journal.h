@@ -47,12 +47,4 @@ inline constexpr std::size_t TailToLook = 4096;
 // be read a piece at a time.
 bool mayEndWithRecord(std::string_view tail, bool whole);
 
-// The bytes as a reader takes them.
-inline std::string resolve(std::string bytes)
-{
-    if (auto text = recorded(bytes))
-        return std::move(*text);
-    return bytes;
-}
-
 } // namespace plenora::savejournal
