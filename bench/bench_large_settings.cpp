@@ -141,7 +141,6 @@ void BM_ChangeAfterSave(benchmark::State &state, const std::string &name)
     const SettingsFile ini(fileNamed(name));
     Propagation pass('.');
     pass.setSettings(&ini);
-    pass.setArmed(true);
     const std::string earth = "0.0";
     int round = 0;
     for (auto _ : state) {

@@ -52,7 +52,6 @@ void BM_ModelPass(benchmark::State &state)
     SettingsFile ini(iniPath());
     Propagation pass('.');
     pass.setSettings(&ini);
-    pass.setArmed(true);
     // Earth's shown text and a new Moon weight every time, as the window
     // keeps them, so every pass computes all ten texts.
     std::string earth = "0.0";

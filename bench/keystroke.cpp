@@ -121,7 +121,6 @@ int run(const std::string &mode, int steps, const QTemporaryDir &dir)
     SettingsFile settings(path);
     Propagation pass('.');
     pass.setSettings(&settings);
-    pass.setArmed(true);
     int weight = 100;
     const auto change = [&] { pass.fieldChanged(MoonTag, std::to_string(weight++), "0.0"); };
     if (mode == "plenora") {

@@ -147,7 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     plenora::Propagation propagation(separator);
     fields.attach(propagation);
     propagation.setSettings(&settings);
-    propagation.setArmed(true);
 
     for (int actions = 0; !in.empty() && actions < 64; ++actions) {
         const std::uint8_t action = in.next();

@@ -46,7 +46,7 @@ RelativeWeightTexts relativeWeightTexts(const SettingsFile *settings)
 Pass Propagation::fieldChanged(int tag, const std::string &text, const std::string &earthText) const
 {
     Pass pass;
-    if (!armed_ || text.empty())
+    if (text.empty())
         return pass;
     try {
         // One look at the settings file for the whole pass, so a value saved

@@ -44,9 +44,6 @@ public:
     // is unchanged are listed too; showing them again changes nothing.
     Pass fieldChanged(int tag, const std::string &text, const std::string &earthText) const;
 
-    // Until start-up has opened the settings a change starts no pass.
-    void setArmed(bool armed) { armed_ = armed; }
-
 private:
     long double earthWeightFrom(int tag, const std::string &text, const RelativeWeightTexts &weights) const;
     void followEarth(int source, const std::string &earthText, const RelativeWeightTexts &weights, Pass &pass) const;
@@ -54,7 +51,6 @@ private:
 
     char separator_;
     const SettingsFile *settings_ = nullptr;
-    bool armed_ = false;
 };
 
 } // namespace plenora

@@ -219,7 +219,6 @@ void MainWindow::openSettings()
         adjustPanel_->setSettings(settings_.get());
         adjustPanel_->fill(*startupWeights_);
     }
-    propagation_.setArmed(true);
 }
 
 void MainWindow::showFirst()

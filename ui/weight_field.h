@@ -38,12 +38,6 @@ public:
     // value has no display form.
     void enterValue(long double value);
 
-    // One step by Increment from the shown text; edited() follows once when
-    // the text changed (letter case ignored). Throws when the new value has
-    // no display form.
-    void stepUp() { step(1); }
-    void stepDown() { step(-1); }
-
     // Whether typing `ch` now would be accepted into the current text.
     bool acceptsTyped(QChar ch) const;
 
@@ -63,6 +57,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // One step by Increment from the shown text (the spin button, Up and
+    // Down); edited() follows once when the text changed (letter case
+    // ignored). Throws when the new value has no display form.
     void step(int direction);
     void showQuietly(const QString &shown)
     {

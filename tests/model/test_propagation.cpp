@@ -59,7 +59,6 @@ protected:
     {
         ini = std::make_unique<SettingsFile>(folder.path() / "Plenora.ini");
         prop.setSettings(ini.get());
-        prop.setArmed(true);
     }
 
     void store(const std::string &key, const std::string &value) { ini->write(SettingsSection, key, value); }
@@ -95,14 +94,6 @@ TEST_F(PropagationTest, TypingIntoEarthSetsAllTenOthersAndLeavesEarthAsTyped)
     EXPECT_EQ(fields.texts, (std::array<std::string, BodyCount>{"1624.3", "17.0", "54.4", "60", "10.0", "22.8", "140.4",
                                                                 "55.5", "47.7", "67.5", "2.5"}));
     expectTheNextChangeReachesAllTen();
-}
-
-TEST_F(PropagationTest, NothingHappensWhileDisarmed)
-{
-    prop.setArmed(false);
-    fields.type(5, "100");
-    fields.type(4, "60");
-    EXPECT_TRUE(fields.setOrder.empty());
 }
 
 TEST_F(PropagationTest, EmptyTextStartsNoPass)
@@ -234,7 +225,6 @@ TEST_P(ChangeBetweenPasses, TheNextPassUsesTheNewValue)
     prop.setSettings(&ini);
     // Start-up's fill, then a pass.
     EXPECT_EQ(relativeWeightTexts(&ini)[indexOf(MoonTag)], c.fileBefore ? "0.2" : "0.166");
-    prop.setArmed(true);
     fields.type(EarthTag, "60");
     EXPECT_EQ(fields.texts[indexOf(MoonTag)], c.fileBefore ? "12.0" : "10.0");
 
@@ -272,7 +262,6 @@ TEST_P(StoredRelativeWeight, ReadsTheSameUnderEitherSeparator)
         Propagation prop{separator};
         FakeFields fields{prop};
         prop.setSettings(&ini);
-        prop.setArmed(true);
         fields.type(EarthTag, "60");
         // The user's separator is the one the pass reads relative weights
         // with and writes the texts with.

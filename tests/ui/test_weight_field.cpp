@@ -179,7 +179,7 @@ TEST_F(FieldTest, TypedTextReadsAsTypedUntilStepped)
 {
     start(QStringLiteral("12.34"));
     EXPECT_EQ(field.value(), 12.34L);
-    field.stepUp();
+    QTest::keyClick(&field, Qt::Key_Up);
     EXPECT_EQ(field.value(), 12.4L);
 }
 
