@@ -64,7 +64,9 @@ QString languageFace(const QString &language, Generic generic, const QStringList
     const Fontconfig &fc = fontconfig();
     // fontconfig names languages as RFC 3066 does, in lower case: "zh-cn".
     const QByteArray tag = language.toLower().replace(u'_', u'-').toLatin1();
-    if (!fc.functions.complete() || tag.isEmpty() || candidates.isEmpty())
+    if (tag.isEmpty() || candidates.isEmpty() ||
+        !fc.functions.completeOrSay(QT_TRANSLATE_NOOP(
+            "LoadedFunctions", "Plenora: the font configuration's function %1 is missing; the layout's faces serve.")))
         return {};
     const Owned<FcLangSet> languages(fc.langSetCreate());
     const Owned<FcPattern> wanted(fc.patternCreate());

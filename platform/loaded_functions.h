@@ -4,6 +4,10 @@
 // every start would pay for. Linux only (dlfcn).
 #pragma once
 
+#include <QCoreApplication>
+
+#include <cstdio>
+
 #include <dlfcn.h>
 
 namespace plenora::platform {
@@ -23,17 +27,36 @@ public:
     Function *find(const char *name)
     {
         void *found = everywhere_ ? ::dlsym(RTLD_DEFAULT, name) : handle_ ? ::dlsym(handle_, name) : nullptr;
-        missing_ += found ? 0 : 1;
+        if (!found && !firstMissing_)
+            firstMissing_ = name;
         return reinterpret_cast<Function *>(found);
     }
 
     // Whether every function asked for was found.
-    bool complete() const { return missing_ == 0; }
+    bool complete() const { return firstMissing_ == nullptr; }
+
+    // Where a function is missing, says so on standard error, the first
+    // time only: `sentence` (marked for translation in the "LoadedFunctions"
+    // context) tells what serves instead, %1 naming the missing function.
+    // Returns complete().
+    bool completeOrSay(const char *sentence) const
+    {
+        if (complete())
+            return true;
+        if (!said_) {
+            said_ = true;
+            const QString line = QCoreApplication::translate("LoadedFunctions", sentence)
+                                     .arg(QString::fromLatin1(firstMissing_));
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        }
+        return false;
+    }
 
 private:
     void *handle_ = nullptr;
     bool everywhere_ = true;
-    int missing_ = 0;
+    const char *firstMissing_ = nullptr;
+    mutable bool said_ = false;
 };
 
 } // namespace plenora::platform

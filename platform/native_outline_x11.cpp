@@ -45,11 +45,14 @@ struct Xcb {
     decltype(&xcb_change_window_attributes) changeWindowAttributes = PLENORA_LOADED(core, xcb_change_window_attributes);
 };
 
-// Null where Qt's X11 platform is not loaded.
+// Null where the libraries lack a function (Qt's X11 platform loads them).
 const Xcb *xcb()
 {
     static const Xcb functions;
-    return functions.core.complete() && functions.shape.complete() ? &functions : nullptr;
+    const char *fallback =
+        QT_TRANSLATE_NOOP("LoadedFunctions", "Plenora: the X server's function %1 is missing; the window draws the "
+                                             "drag outline itself.");
+    return functions.core.completeOrSay(fallback) && functions.shape.completeOrSay(fallback) ? &functions : nullptr;
 }
 
 // The window's pixel (x, y) is white where x + y is even, black where it is

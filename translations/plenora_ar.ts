@@ -184,6 +184,17 @@
     </message>
 </context>
 <context>
+    <name>LoadedFunctions</name>
+    <message>
+        <source>Plenora: the font configuration&apos;s function %1 is missing; the layout&apos;s faces serve.</source>
+        <translation>Plenora: الدالة %1 من إعدادات الخطوط غير موجودة؛ تُستخدم خطوط التخطيط.</translation>
+    </message>
+    <message>
+        <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
+        <translation>Plenora: الدالة %1 من خادم X غير موجودة؛ ترسم النافذة إطار السحب بنفسها.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>

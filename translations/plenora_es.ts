@@ -184,6 +184,17 @@
     </message>
 </context>
 <context>
+    <name>LoadedFunctions</name>
+    <message>
+        <source>Plenora: the font configuration&apos;s function %1 is missing; the layout&apos;s faces serve.</source>
+        <translation>Plenora: falta la función %1 de la configuración de fuentes; se usan las fuentes del diseño.</translation>
+    </message>
+    <message>
+        <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
+        <translation>Plenora: falta la función %1 del servidor X; la ventana dibuja ella misma el contorno de arrastre.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>

@@ -184,6 +184,17 @@
     </message>
 </context>
 <context>
+    <name>LoadedFunctions</name>
+    <message>
+        <source>Plenora: the font configuration&apos;s function %1 is missing; the layout&apos;s faces serve.</source>
+        <translation>Plenora: manca la funzione %1 della configurazione dei caratteri; si usano i caratteri del layout.</translation>
+    </message>
+    <message>
+        <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
+        <translation>Plenora: manca la funzione %1 del server X; la finestra disegna da sé il contorno di trascinamento.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>

@@ -184,6 +184,17 @@
     </message>
 </context>
 <context>
+    <name>LoadedFunctions</name>
+    <message>
+        <source>Plenora: the font configuration&apos;s function %1 is missing; the layout&apos;s faces serve.</source>
+        <translation>Plenora: フォント設定の関数 %1 が見つかりません。レイアウトのフォントを使用します。</translation>
+    </message>
+    <message>
+        <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
+        <translation>Plenora: X サーバーの関数 %1 が見つかりません。ウィンドウがドラッグの枠を自分で描画します。</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>

@@ -184,6 +184,17 @@
     </message>
 </context>
 <context>
+    <name>LoadedFunctions</name>
+    <message>
+        <source>Plenora: the font configuration&apos;s function %1 is missing; the layout&apos;s faces serve.</source>
+        <translation>Plenora: a função %1 da configuração de fontes não foi encontrada; são usadas as fontes do layout.</translation>
+    </message>
+    <message>
+        <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
+        <translation>Plenora: a função %1 do servidor X não foi encontrada; a janela desenha ela mesma o contorno de arraste.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
