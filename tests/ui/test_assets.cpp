@@ -2,6 +2,8 @@
 // its installers rely on, and the places the window lays its widgets over.
 #include "asset_files.h"
 
+#include <QtEndian>
+
 using namespace plenora::testing;
 
 namespace {
@@ -194,17 +196,33 @@ TEST(Icon, SixteenColourGlobeInARedFrame)
     EXPECT_GT(land, 40);
 }
 
-TEST(Icon, IcoHoldsTheSameIcon)
+TEST(Icon, IcoHoldsTheSameIconInTheSizesTheShellShows)
 {
     const QByteArray ico = readAsset("plenora.ico");
-    ASSERT_GE(ico.size(), 22);
-    EXPECT_EQ(ico.left(6), QByteArray("\0\0\1\0\1\0", 6)) << "an icon file with one image";
-    EXPECT_EQ(byteAt(ico, 6), 32);
-    EXPECT_EQ(byteAt(ico, 7), 32);
+    ASSERT_GE(ico.size(), 6 + 4 * 16);
+    EXPECT_EQ(ico.left(6), QByteArray("\0\0\1\0\4\0", 6)) << "an icon file with four images";
+    // The classic 32 px picture first, so every reader finds it; then the
+    // others as their PNG files, each the size its entry names (0 is 256).
+    struct Entry {
+        int size;
+        const char *png;
+    };
+    const Entry entries[] = {{32, "icon.png"}, {16, "icon-16.png"}, {48, "icon-48.png"}, {256, "icon-256.png"}};
+    for (int i = 0; i < 4; ++i) {
+        const Entry &e = entries[i];
+        const int at = 6 + 16 * i;
+        EXPECT_EQ(byteAt(ico, at), e.size % 256) << e.png;
+        EXPECT_EQ(byteAt(ico, at + 1), e.size % 256) << e.png;
+        const auto length = qFromLittleEndian<quint32>(ico.constData() + at + 8);
+        const auto offset = qFromLittleEndian<quint32>(ico.constData() + at + 12);
+        ASSERT_LE(qint64(offset) + length, ico.size()) << e.png;
+        if (i > 0) {
+            EXPECT_EQ(ico.mid(offset, length), readAsset(e.png)) << e.png;
+        }
+    }
     const QImage fromIco = loadAsset("plenora.ico", "ico");
-    const QImage fromPng = loadAsset("icon.png");
     ASSERT_FALSE(fromIco.isNull());
-    EXPECT_EQ(fromIco, fromPng);
+    EXPECT_EQ(fromIco, loadAsset("icon.png"));
 }
 
 } // namespace

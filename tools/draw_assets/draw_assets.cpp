@@ -98,13 +98,13 @@ bool writeIcon(const QDir &dir, QString *error)
         *error = QStringLiteral("%1: %2").arg(png, writer.errorString());
         return false;
     }
-    if (!writeIco(icon, ico, error))
-        return false;
-    if (!sameImages(QImage(png), icon) || !sameImages(QImage(ico, "ico"), icon)) {
-        *error = QStringLiteral("the icon files do not read back as drawn");
+    if (!sameImages(QImage(png), icon)) {
+        *error = QStringLiteral("%1 does not read back as drawn").arg(png);
         return false;
     }
-    // The desktop's icon theme sizes besides 32 px, each drawn for its size.
+    // The desktop's icon theme sizes besides 32 px, each drawn for its size;
+    // those the Windows shell shows go into its icon too.
+    QList<IcoPng> icoPngs;
     for (const int size : {16, 24, 48, 64, 128, 256}) {
         const QImage sized = drawIconAtSize(size);
         const QString path = dir.filePath(QStringLiteral("icon-%1.png").arg(size));
@@ -117,6 +117,20 @@ bool writeIcon(const QDir &dir, QString *error)
             *error = QStringLiteral("%1 does not read back as drawn").arg(path);
             return false;
         }
+        if (size == 16 || size == 48 || size == 256) {
+            QFile written(path);
+            if (!written.open(QIODevice::ReadOnly)) {
+                *error = QStringLiteral("cannot read %1").arg(path);
+                return false;
+            }
+            icoPngs.append({size, written.readAll()});
+        }
+    }
+    if (!writeIco(icon, icoPngs, ico, error))
+        return false;
+    if (!sameImages(QImage(ico, "ico"), icon)) {
+        *error = QStringLiteral("%1 does not read back as drawn").arg(ico);
+        return false;
     }
     return true;
 }

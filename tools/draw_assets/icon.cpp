@@ -319,68 +319,86 @@ QImage drawIcon()
     return icon;
 }
 
-// A classic 16-colour icon: one 4-bit bitmap with its (all opaque) AND mask.
-bool writeIco(const QImage &icon, const QString &path, QString *error)
+// The Windows icon, in the sizes the shell shows: the classic 16-colour
+// 32 px bitmap with its (all opaque) AND mask first, so every reader finds
+// it, then the others as their PNG files (which Windows takes from Vista on).
+// The directory names each image's size (0 for 256).
+bool writeIco(const QImage &icon, const QList<IcoPng> &pngs, const QString &path, QString *error)
 {
     if (icon.format() != QImage::Format_Indexed8 || icon.colorCount() > 16 || icon.width() != IconSize ||
         icon.height() != IconSize) {
         *error = QStringLiteral("the icon must be a 32 x 32 image of 16 colours");
         return false;
     }
-    QByteArray data;
-    auto u8 = [&](int v) { data.append(static_cast<char>(v & 0xff)); };
-    auto u16 = [&](int v) {
-        u8(v);
-        u8(v >> 8);
+    QByteArray bitmap;
+    auto u8 = [](QByteArray &out, int v) { out.append(static_cast<char>(v & 0xff)); };
+    auto u16 = [&](QByteArray &out, int v) {
+        u8(out, v);
+        u8(out, v >> 8);
     };
-    auto u32 = [&](qint64 v) {
-        u16(static_cast<int>(v & 0xffff));
-        u16(static_cast<int>((v >> 16) & 0xffff));
+    auto u32 = [&](QByteArray &out, qint64 v) {
+        u16(out, static_cast<int>(v & 0xffff));
+        u16(out, static_cast<int>((v >> 16) & 0xffff));
     };
     constexpr int xorRow = IconSize / 2; // 4 bits a pixel, already a multiple of 4 bytes
     constexpr int andRow = 4;            // 1 bit a pixel, padded to 4 bytes
     constexpr int headerSize = 40;
     constexpr int imageBytes = xorRow * IconSize + andRow * IconSize;
     constexpr int rows = 2 * IconSize; // the image and its mask
-    constexpr int bitmapSize = headerSize + 16 * 4 + imageBytes;
-    // ICONDIR, then the one ICONDIRENTRY.
-    u16(0);
-    u16(1);
-    u16(1);
-    u8(IconSize);
-    u8(IconSize);
-    u8(16);
-    u8(0);
-    u16(1);
-    u16(4);
-    u32(bitmapSize);
-    u32(6 + 16);
     // BITMAPINFOHEADER: the height counts the image and its mask.
-    u32(headerSize);
-    u32(IconSize);
-    u32(rows);
-    u16(1);
-    u16(4);
-    u32(0);
-    u32(imageBytes);
-    u32(0);
-    u32(0);
-    u32(16);
-    u32(0);
+    u32(bitmap, headerSize);
+    u32(bitmap, IconSize);
+    u32(bitmap, rows);
+    u16(bitmap, 1);
+    u16(bitmap, 4);
+    u32(bitmap, 0);
+    u32(bitmap, imageBytes);
+    u32(bitmap, 0);
+    u32(bitmap, 0);
+    u32(bitmap, 16);
+    u32(bitmap, 0);
     for (int i = 0; i < 16; ++i) {
         const QRgb c = i < icon.colorCount() ? icon.color(i) : 0;
-        u8(qBlue(c));
-        u8(qGreen(c));
-        u8(qRed(c));
-        u8(0);
+        u8(bitmap, qBlue(c));
+        u8(bitmap, qGreen(c));
+        u8(bitmap, qRed(c));
+        u8(bitmap, 0);
     }
     for (int y = IconSize - 1; y >= 0; --y) { // bottom-up rows
         const uchar *row = icon.constScanLine(y);
         for (int x = 0; x < IconSize; x += 2)
-            u8((row[x] << 4) | row[x + 1]);
+            u8(bitmap, (row[x] << 4) | row[x + 1]);
     }
-    for (int i = 0; i < andRow * IconSize; ++i)
-        u8(0);
+    bitmap.append(QByteArray(andRow * IconSize, '\0'));
+
+    struct Entry {
+        int size;
+        int colours;
+        int bitsPerPixel;
+        QByteArray bytes;
+    };
+    QList<Entry> entries{{IconSize, 16, 4, bitmap}};
+    for (const IcoPng &png : pngs)
+        entries.append({png.size, 0, 32, png.bytes});
+    // ICONDIR, then an ICONDIRENTRY per image, then the images.
+    QByteArray data;
+    u16(data, 0);
+    u16(data, 1);
+    u16(data, static_cast<int>(entries.size()));
+    qint64 offset = 6 + 16 * entries.size();
+    for (const Entry &entry : entries) {
+        u8(data, entry.size % 256);
+        u8(data, entry.size % 256);
+        u8(data, entry.colours);
+        u8(data, 0);
+        u16(data, 1);
+        u16(data, entry.bitsPerPixel);
+        u32(data, entry.bytes.size());
+        u32(data, offset);
+        offset += entry.bytes.size();
+    }
+    for (const Entry &entry : entries)
+        data.append(entry.bytes);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
         *error = QStringLiteral("cannot write %1").arg(path);

@@ -29,8 +29,8 @@ struct NameSlot {
 };
 
 // The window's table, so a name is drawn where the window leaves it room.
-const std::array<NameSlot, 11> Slots = [] {
-    std::array<NameSlot, 11> table{};
+const std::array<NameSlot, plenora::BodyCount> Slots = [] {
+    std::array<NameSlot, plenora::BodyCount> table{};
     for (const plenora::FieldBox &box : plenora::FieldBoxes)
         table.at(plenora::indexOf(box.tag)) = {plenora::bodyByTag(box.tag).name.data(), box.name, box.field()};
     return table;
@@ -211,7 +211,8 @@ bool drawSun(Canvas &canvas, QString *error)
 
 // ---- Planets -----------------------------------------------------------------
 
-const std::array<Body, 10> Bodies{{
+// Every body but the Sun, which is drawn apart above.
+const std::array<Body, plenora::BodyCount - 1> Bodies{{
     {"Mercury", 141, 190, 8, 0, mercurySurface, false, {}, {}, 0},
     {"Venus", 210, 176, 12, 0, venusSurface, false, {60, 52, 30}, {}, 0},
     {"Earth", 272, 140, 13, -23, earthSurface, false, {40, 90, 180}, {}, 0},

@@ -2,8 +2,10 @@
 
 #include "field_boxes.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -69,6 +71,11 @@ bool writeGif(const QImage &image, const QString &path, QString *error);
 QImage drawIcon();
 // The same icon drawn for another size of the desktop's icon theme.
 QImage drawIconAtSize(int size);
-bool writeIco(const QImage &indexedIcon, const QString &path, QString *error);
+// One image of the Windows icon stored as its PNG file.
+struct IcoPng {
+    int size;
+    QByteArray bytes;
+};
+bool writeIco(const QImage &indexedIcon, const QList<IcoPng> &pngs, const QString &path, QString *error);
 
 } // namespace assets
