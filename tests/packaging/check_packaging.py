@@ -3,7 +3,7 @@ without root: the validators on the desktop entry and the metainfo, staged
 installs of both layouts, and the .deb's files, control fields and lintian.
 
 Usage: check_packaging.py CHECK BUILD_DIR SOURCE_DIR APP_ID VERSION
-CHECK is one of: desktop-entry, metainfo, layouts, deb.
+CHECK is one of: desktop-entry, metainfo, layouts, deb, version.
 """
 
 import glob
@@ -112,6 +112,47 @@ def expect_files(found, expected, where):
     expect(not missing and not extra, f"files under {where}: missing {missing}, unexpected {extra}")
 
 
+def glibc_needed(path):
+    """The newest glibc an ELF file asks the loader for, as (major, minor)."""
+    newest = (0, 0)
+    for m in re.finditer(r"\bGLIBC_(ABI_DT_RELR|\d+\.\d+)", run(["objdump", "-p", path])):
+        # Packed relative relocations are refused by glibc before 2.36.
+        version = (2, 36) if m.group(1) == "ABI_DT_RELR" else tuple(int(x) for x in m.group(1).split("."))
+        newest = max(newest, version)
+    return newest
+
+
+def check_portable_glibc(folder):
+    """The folder starts wherever the Qt it carries starts: the program asks
+    for no newer glibc than those libraries and plugins do."""
+    carried = [p for p in glob.glob(os.path.join(folder, "lib", "*.so*")) +
+               glob.glob(os.path.join(folder, "plugins", "**", "*.so"), recursive=True) if not os.path.islink(p)]
+    expect(carried, "the portable folder carries no libraries")
+    qt_needs = max(glibc_needed(p) for p in carried)
+    program_needs = glibc_needed(os.path.join(folder, "Plenora"))
+    expect(program_needs <= qt_needs,
+           f"Plenora needs glibc {program_needs[0]}.{program_needs[1]}, newer than the "
+           f"{qt_needs[0]}.{qt_needs[1]} of the Qt it carries: the folder would not start where its Qt does")
+    print(f"the portable folder needs glibc {qt_needs[0]}.{qt_needs[1]} (Plenora alone "
+          f"{program_needs[0]}.{program_needs[1]})")
+
+
+def check_version(source_dir, version):
+    """Every place that states the version states the project's."""
+    packaging = os.path.join(source_dir, "packaging")
+    with open(os.path.join(packaging, "changelog"), encoding="utf-8") as changelog:
+        first = changelog.readline()
+    expect(first.startswith(f"plenora ({version})"), f"the changelog's newest entry is {first.strip()!r}")
+    with open(os.path.join(packaging, "plenora.1"), encoding="utf-8") as manual:
+        header = next((l for l in manual if l.startswith(".TH ")), "")
+    expect(f'"Plenora {version}"' in header, f"the manual page's header is {header.strip()!r}")
+    metainfo = glob.glob(os.path.join(packaging, "*.metainfo.xml"))
+    expect(len(metainfo) == 1, "one metainfo file")
+    with open(metainfo[0], encoding="utf-8") as xml:
+        releases = re.findall(r'<release version="([^"]+)"', xml.read())
+    expect(releases and releases[0] == version, f"the metainfo's newest release is {releases[:1]}")
+
+
 def check_layouts(build_dir, app_id, work):
     # The portable folder: what a plain install gives.
     portable_root = os.path.join(work, "portable")
@@ -138,6 +179,7 @@ def check_layouts(build_dir, app_id, work):
     for library in ["libQt6Core.so.6", "libQt6Widgets.so.6"]:
         line = next((l for l in libraries.splitlines() if library in l), "")
         expect(os.path.join(folder, "lib", library) in line, f"Plenora does not load {library} from its folder:\n{line}")
+    check_portable_glibc(folder)
     # The menu entry the folder's script writes points into the folder and validates.
     data_home = os.path.join(work, "data")
     run([os.path.join(folder, "install-desktop-entry.sh")], env=dict(os.environ, XDG_DATA_HOME=data_home))
@@ -242,6 +284,8 @@ def main():
             check_layouts(build_dir, app_id, work)
         elif check == "deb":
             check_deb(build_dir, app_id, version, work)
+        elif check == "version":
+            check_version(source_dir, version)
         else:
             print(__doc__, file=sys.stderr)
             return 2
