@@ -17,14 +17,23 @@ clang-format-14 --dry-run -Werror "${sources[@]}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENORA_TESTS=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 cmake -S tools/draw_assets -B "$build-tools" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
-# The Windows files, and the drag outline of systems without X11, are not in
-# this build (formatted all the same).
-mapfile -t checked < <(git ls-files -- 'app/*.cpp' 'ui/*.cpp' 'model/*.cpp' 'platform/*.cpp' 'tools/embed_pictures/*.cpp' |
-    grep -v -e '_windows\.cpp$' -e '^platform/native_outline_other\.cpp$')
+# The Windows files are not in this build: they are checked as the MinGW
+# cross compiler sees them, with its C++ and Windows headers. The drag outline
+# of systems without X11 takes the flags of its folder's other files.
+mapfile -t checked < <(git ls-files -- 'app/*.cpp' 'ui/*.cpp' 'model/*.cpp' 'save/*.cpp' 'platform/*.cpp' \
+    'tools/embed_pictures/*.cpp' | grep -v -e '_windows\.cpp$')
+mapfile -t windows < <(git ls-files -- '*_windows.cpp')
 mapfile -t tools < <(git ls-files -- 'tools/draw_assets/*.cpp')
-echo "clang-tidy: $((${#checked[@]} + ${#tools[@]})) files"
+echo "clang-tidy: $((${#checked[@]} + ${#windows[@]} + ${#tools[@]})) files"
 printf '%s\n' "${checked[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet
 printf '%s\n' "${tools[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build-tools" --quiet
+mingw=x86_64-w64-mingw32-g++-posix
+search=$("$mingw" -E -x c++ -v - </dev/null 2>&1)
+mapfile -t mingw_includes < <(printf '%s\n' "$search" | sed -n '/^#include <...> search starts here:/,/^End of search list/p' |
+    grep -e '/c++' -e '/x86_64-w64-mingw32/include$' | sed 's/^ */-isystem\n/')
+[ ${#mingw_includes[@]} -gt 0 ] || { echo "no C++ headers found for $mingw" >&2; exit 1; }
+printf '%s\n' "${windows[@]}" | xargs -P "$jobs" -I{} clang-tidy-14 --quiet {} -- --target=x86_64-w64-mingw32 \
+    -nostdinc++ "${mingw_includes[@]}" -std=c++20 -I. -Iplatform -DNOMINMAX -DWIN32_LEAN_AND_MEAN
 mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
 echo "shellcheck: ${#scripts[@]} files"
 shellcheck "${scripts[@]}"

@@ -15,7 +15,8 @@ tests=(libgtest-dev xvfb xauth openbox xdotool dbus-x11 at-spi2-core python3 pyt
        weston strace
        sway xwayland wtype grim libjpeg-turbo-progs mutter
        orca speech-dispatcher
-       clang-format-14 clang-tidy-14 shellcheck)
+       clang-format-14 clang-tidy-14 shellcheck g++-mingw-w64-x86-64-posix)
+# (The MinGW compiler's headers let clang-tidy check the Windows files.)
 # dpkg-shlibdeps (dpkg-dev) and file, which cpack uses to find the program's
 # dependencies; the validators the packaging tests run.
 package=(dpkg-dev file)
