@@ -45,8 +45,8 @@ public:
             return true;
         if (!said_) {
             said_ = true;
-            const QString line = QCoreApplication::translate("LoadedFunctions", sentence)
-                                     .arg(QString::fromLatin1(firstMissing_));
+            const QString line =
+                QCoreApplication::translate("LoadedFunctions", sentence).arg(QString::fromLatin1(firstMissing_));
             std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         }
         return false;

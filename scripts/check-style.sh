@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The conventions kept by tools, checked before any test runs: every source
-# formatted as .clang-format says, app/, ui/, model/, platform/ and tools/ clean under
+# formatted as .clang-format says, app/, ui/, model/, save/, platform/ and tools/ clean under
 # .clang-tidy, and every shell script clean under shellcheck. Each finding names its file and line.
 # Usage: check-style.sh [BUILD_DIR]   (default build-tidy; configured here for
 # its compile_commands.json, nothing is built; the drawing tool, a project of
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-tidy}
 jobs=$(nproc)
 
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|ui|model|platform|tests|bench|fuzz|tools)/')
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|ui|model|save|platform|translations|tests|bench|fuzz|tools)/')
 echo "clang-format: ${#sources[@]} files"
 clang-format-14 --dry-run -Werror "${sources[@]}"
 

@@ -45,7 +45,8 @@ TEST(LoadedFunctions, SaysOnceWhatIsMissing)
         testing::internal::CaptureStderr();
         EXPECT_FALSE(c.functions.completeOrSay(Sentence)) << c.name;
         EXPECT_FALSE(c.functions.completeOrSay(Sentence)) << c.name;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(c.missing) + " is missing; the fallback serves.\n")
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string(c.missing) + " is missing; the fallback serves.\n")
             << c.name;
     }
 }

@@ -4,9 +4,9 @@
 // The main window, both panels and their texts as a user meets them.
 #include "fixture.h"
 
+#include "boundary.h"
 #include "errors.h"
 #include "language.h"
-#include "boundary.h"
 #include "services.h"
 
 #include <QAbstractButton>

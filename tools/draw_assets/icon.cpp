@@ -369,7 +369,7 @@ bool writeIco(const QImage &icon, const QList<IcoPng> &pngs, const QString &path
         for (int x = 0; x < IconSize; x += 2)
             u8(bitmap, (row[x] << 4) | row[x + 1]);
     }
-    bitmap.append(QByteArray(andRow * IconSize, '\0'));
+    bitmap.append(QByteArray(qsizetype{andRow} * IconSize, '\0'));
 
     struct Entry {
         int size;

@@ -100,8 +100,8 @@ void writePicture(std::ofstream &out, const std::string &name, const QImage &ima
     out << "alignas(16) static const unsigned char " << name << "Bits[] =\n";
     writeBytes(out, bytesOf(image));
     out << ";\nextern const EmbeddedPicture " << name << ";\nconst EmbeddedPicture " << name << "{" << image.width()
-        << ", " << image.height() << ", " << image.bytesPerLine() << ", " << formatName(image.format()) << ", "
-        << name << "Bits};\n\n";
+        << ", " << image.height() << ", " << image.bytesPerLine() << ", " << formatName(image.format()) << ", " << name
+        << "Bits};\n\n";
 }
 
 } // namespace
