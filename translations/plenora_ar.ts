@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>منصة Qt &quot;%1&quot; (%2)</translation>
+        <translation>منصة Qt «%1» (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>%1 does not answer</source>
-        <translation>%1 antwortet nicht</translation>
+        <translation>%1 reagiert nicht</translation>
     </message>
     <message>
         <source>%1 is empty</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora kann nicht starten: Die Anzeige antwortet nicht (%1).</translation>
+        <translation>Plenora kann nicht starten: Die Anzeige reagiert nicht (%1).</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
@@ -251,7 +251,7 @@ Alle Rechte vorbehalten.</translation>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Gib für jeden Himmelskörper das relative Gewicht an.</translation>
+        <translation>Geben Sie für jeden Himmelskörper das relative Gewicht an.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -306,7 +306,7 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Ändere das Gewicht bei einem Himmelskörper:
+        <translation>Ändern Sie das Gewicht bei einem Himmelskörper:
 die anderen Felder zeigen, was es dort wiegen würde.</translation>
     </message>
     <message>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Set the permissions of %1: %2.</source>
-        <translation>Fijar los permisos de %1: %2.</translation>
+        <translation>Establecer los permisos de %1: %2.</translation>
     </message>
     <message>
         <source>Read %1: %2.</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Flush %1: %2.</source>
-        <translation>Volcar %1 al disco: %2.</translation>
+        <translation>Escribir %1 en el disco: %2.</translation>
     </message>
     <message>
         <source>Create a new file beside %1: %2.</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
-        <translation>Otro guardado de este archivo está en curso.</translation>
+        <translation>Ya hay otro guardado de este archivo en curso.</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation>Abre la página web del fabricante</translation>
+        <translation>Abre la página web del creador</translation>
     </message>
     <message>
         <source>Software Studio</source>

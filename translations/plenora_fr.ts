@@ -96,7 +96,7 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n’est pas un nombre à virgule flottante valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule flottante valide</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -116,67 +116,67 @@
     </message>
     <message>
         <source>Lock %1: %2.</source>
-        <translation>Verrouiller %1 : %2.</translation>
+        <translation>Verrouiller %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Create %1: %2.</source>
-        <translation>Créer %1 : %2.</translation>
+        <translation>Créer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Open for writing %1: %2.</source>
-        <translation>Ouvrir %1 en écriture : %2.</translation>
+        <translation>Ouvrir %1 en écriture&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Read the attributes of %1: %2.</source>
-        <translation>Lire les attributs de %1 : %2.</translation>
+        <translation>Lire les attributs de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Set the permissions of %1: %2.</source>
-        <translation>Définir les droits de %1 : %2.</translation>
+        <translation>Définir les droits de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Read %1: %2.</source>
-        <translation>Lire %1 : %2.</translation>
+        <translation>Lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Write %1: %2.</source>
-        <translation>Écrire %1 : %2.</translation>
+        <translation>Écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Flush %1: %2.</source>
-        <translation>Écrire %1 sur le disque : %2.</translation>
+        <translation>Écrire %1 sur le disque&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Create a new file beside %1: %2.</source>
-        <translation>Créer un nouveau fichier à côté de %1 : %2.</translation>
+        <translation>Créer un nouveau fichier à côté de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Move the new file over %1: %2.</source>
-        <translation>Déplacer le nouveau fichier sur %1 : %2.</translation>
+        <translation>Déplacer le nouveau fichier sur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Complete an interrupted save of %1: %2.</source>
-        <translation>Terminer un enregistrement interrompu de %1 : %2.</translation>
+        <translation>Terminer un enregistrement interrompu de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Reserve room in place for %1: %2.</source>
-        <translation>Réserver de l’espace pour réécrire %1 : %2.</translation>
+        <translation>Réserver de l’espace pour réécrire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Write in place %1: %2.</source>
-        <translation>Réécrire %1 sur place : %2.</translation>
+        <translation>Réécrire %1 sur place&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Make or open the folder %1: %2.</source>
-        <translation>Créer ou ouvrir le dossier %1 : %2.</translation>
+        <translation>Créer ou ouvrir le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Open the folder %1: %2.</source>
-        <translation>Ouvrir le dossier %1 : %2.</translation>
+        <translation>Ouvrir le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Follow the links from %1: %2.</source>
-        <translation>Suivre les liens depuis %1 : %2.</translation>
+        <translation>Suivre les liens depuis %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
@@ -203,15 +203,15 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora ne peut pas démarrer : l’affichage de %1 ne répond pas.</translation>
+        <translation>Plenora ne peut pas démarrer&#xa0;: l’affichage de %1 ne répond pas.</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
-        <translation>Plenora ne peut pas démarrer sur %1 : %2.</translation>
+        <translation>Plenora ne peut pas démarrer sur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>la plateforme Qt « %1 » (%2)</translation>
+        <translation>la plateforme Qt «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation>Ouvre le site web du fabricant</translation>
+        <translation>Ouvre le site web de l’éditeur</translation>
     </message>
     <message>
         <source>Software Studio</source>
@@ -251,7 +251,7 @@ Tous droits réservés.</translation>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Indique le poids relatif de chaque astre.</translation>
+        <translation>Indiquez le poids relatif de chaque astre.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -271,7 +271,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Relative weights reset to the defaults</source>
-        <translation>Poids relatifs rétablis par défaut</translation>
+        <translation>Poids relatifs rétablis aux valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -286,11 +286,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Raises the weight by one step</source>
-        <translation>Augmente le poids d’un pas</translation>
+        <translation>Augmente le poids d’un cran</translation>
     </message>
     <message>
         <source>Lowers the weight by one step</source>
-        <translation>Diminue le poids d’un pas</translation>
+        <translation>Diminue le poids d’un cran</translation>
     </message>
     <message>
         <source>Step</source>
@@ -306,7 +306,7 @@ Tous droits réservés.</translation>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Change le poids sous un astre pour voir
+        <translation>Changez le poids sous un astre pour voir
 combien il pèserait sur les autres astres.</translation>
     </message>
     <message>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
-        <translation>このファイルには別の保存処理が書き込み中です。</translation>
+        <translation>このファイルは別の保存処理で書き込み中です。</translation>
     </message>
 </context>
 <context>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora を起動できません: %1のディスプレイが応答しません。</translation>
+        <translation>Plenora を起動できません：%1 のディスプレイが応答しません。</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
-        <translation>Plenora を%1で起動できません: %2。</translation>
+        <translation>Plenora を %1 で起動できません：%2。</translation>
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>

@@ -307,7 +307,7 @@ All rights reserved.</source>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
         <translation>아무 천체 아래의 무게를 바꾸면
-다른 천체에서는 얼마나 무거운지 알 수 있어요.</translation>
+다른 천체에서는 얼마나 무거운지 알 수 있습니다.</translation>
     </message>
     <message>
         <source>Adjust</source>

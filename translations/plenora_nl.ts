@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
-        <translation>Dit bestand wordt op dit moment al door een ander opgeslagen.</translation>
+        <translation>Dit bestand wordt op dit moment al door een ander proces opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>%1 does not answer</source>
-        <translation>%1 antwoordt niet</translation>
+        <translation>%1 reageert niet</translation>
     </message>
     <message>
         <source>%1 is empty</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora kan niet starten: het scherm van %1 antwoordt niet.</translation>
+        <translation>Plenora kan niet starten: het scherm van %1 reageert niet.</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>het Qt-platform „%1” (%2)</translation>
+        <translation>het Qt-platform ‘%1’ (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>

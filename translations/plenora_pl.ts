@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Freeware</source>
-        <translation>Darmowy</translation>
+        <translation>Za darmo</translation>
     </message>
     <message>
         <source>Image and Relative Weights courtesy of NASA</source>
@@ -319,7 +319,7 @@ a zobaczysz, ile ważyłoby to na innych.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Zakończ</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Adjust the relative weights</source>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation>Abre o site do fabricante</translation>
+        <translation>Abre o site do criador</translation>
     </message>
     <message>
         <source>Software Studio</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Деление на ноль с плавающей точкой</translation>
+        <translation>Деление на ноль в вычислениях с плавающей точкой</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Переполнение с плавающей точкой</translation>
+        <translation>Переполнение в вычислениях с плавающей точкой</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Image and Relative Weights courtesy of NASA</source>
-        <translation>Изображение и относительные веса предоставлены NASA</translation>
+        <translation>Изображение и относительные веса предоставлены НАСА</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
@@ -251,7 +251,7 @@ All rights reserved.</source>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Укажи относительный вес каждого небесного тела.</translation>
+        <translation>Укажите относительный вес каждого небесного тела.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -306,8 +306,8 @@ All rights reserved.</source>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Измени вес под любым небесным телом — и увидишь,
-сколько он весил бы на других.</translation>
+        <translation>Измените вес под любым небесным телом — и увидите,
+сколько это весило бы на других.</translation>
     </message>
     <message>
         <source>Adjust</source>

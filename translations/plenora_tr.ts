@@ -96,7 +96,7 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; geçerli bir kayan noktalı sayı değil</translation>
+        <translation>“%1” geçerli bir kayan noktalı sayı değil</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
-        <translation>Plenora bir X11 ya da Wayland ekranına ihtiyaç duyar ve hiçbirini bulamadı (%1, %2, %3).</translation>
+        <translation>Plenora&apos;nın bir X11 ya da Wayland ekranına ihtiyacı var, ancak hiçbiri bulunamadı (%1, %2, %3).</translation>
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>Qt platformu &quot;%1&quot; (%2)</translation>
+        <translation>Qt platformu “%1” (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
@@ -251,7 +251,7 @@ Tüm hakları saklıdır.</translation>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Her gök cismi için göreli ağırlığı gir.</translation>
+        <translation>Her gök cismi için göreli ağırlığı girin.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -306,8 +306,8 @@ Tüm hakları saklıdır.</translation>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Bir gök cisminin altındaki ağırlığı değiştir;
-diğerlerinde ne kadar ağır olacağını gör.</translation>
+        <translation>Bir gök cisminin altındaki ağırlığı değiştirin;
+diğerlerinde ne kadar ağır olacağını görün.</translation>
     </message>
     <message>
         <source>Adjust</source>

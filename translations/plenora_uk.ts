@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
-        <translation>платформа Qt, указана в %1 (%2, %3)</translation>
+        <translation>платформа Qt, вказана в %1 (%2, %3)</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Image and Relative Weights courtesy of NASA</source>
-        <translation>Зображення та відносні ваги надано NASA</translation>
+        <translation>Зображення та відносні ваги надано НАСА</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
@@ -251,7 +251,7 @@ All rights reserved.</source>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Вкажи відносну вагу кожного небесного тіла.</translation>
+        <translation>Вкажіть відносну вагу кожного небесного тіла.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -306,7 +306,7 @@ All rights reserved.</source>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Зміни вагу під будь-яким небесним тілом — і побачиш,
+        <translation>Змініть вагу під будь-яким небесним тілом — і побачите,
 скільки це важило б на інших.</translation>
     </message>
     <message>
@@ -315,7 +315,7 @@ to calculate what that weight would be on the other objects.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>Про</translation>
+        <translation>Інфо</translation>
     </message>
     <message>
         <source>Exit</source>

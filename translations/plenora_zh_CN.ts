@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
-        <translation>Plenora 需要 X11 或 Wayland 显示，但一个也没有找到（%1，%2，%3）。</translation>
+        <translation>Plenora 需要 X11 或 Wayland 显示服务，但一个也没有找到（%1，%2，%3）。</translation>
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora 无法启动：%1的显示没有响应。</translation>
+        <translation>Plenora 无法启动：%1 的显示服务没有响应。</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>

@@ -222,7 +222,7 @@ TEST_F(TextsFitTest, SaveFailureDetailsAreReportedInTheUsersLanguage)
          "新しいファイルで C:\\x\\Plenora.ini を置き換えられません：アクセスが拒否されました。"},
         {"fr",
          {failed::Flush, "/x/Plenora.ini", "Input/output error"},
-         "Écrire /x/Plenora.ini sur le disque : Input/output error."},
+         "Écrire /x/Plenora.ini sur le disque\u00a0: Input/output error."},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
