@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» ليس عددًا عشريًا صالحًا</translation>
+        <translation>«%1» ليس عددًا عشريًا صالحًا.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>قسمة على صفر في عملية عشرية</translation>
+        <translation>قسمة على صفر في عملية عشرية.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>عملية عشرية غير صالحة</translation>
+        <translation>عملية عشرية غير صالحة.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>تجاوز السعة في عملية عشرية</translation>
+        <translation>تجاوز السعة في عملية عشرية.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>تعذّرت الكتابة في %1</translation>
+        <translation>تعذّرت الكتابة في %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

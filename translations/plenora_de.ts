@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+        <translation>„%1“ ist keine gültige Gleitkommazahl.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Gleitkomma-Division durch null</translation>
+        <translation>Gleitkomma-Division durch null.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Ungültige Gleitkommaoperation</translation>
+        <translation>Ungültige Gleitkommaoperation.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Gleitkommaüberlauf</translation>
+        <translation>Gleitkommaüberlauf.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Schreiben in %1 nicht möglich</translation>
+        <translation>Schreiben in %1 nicht möglich.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» no es un número de coma flotante válido</translation>
+        <translation>«%1» no es un número de coma flotante válido.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>División por cero en coma flotante</translation>
+        <translation>División por cero en coma flotante.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Operación de coma flotante no válida</translation>
+        <translation>Operación de coma flotante no válida.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Desbordamiento de coma flotante</translation>
+        <translation>Desbordamiento de coma flotante.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
+        <translation>No se puede escribir en %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule flottante valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule flottante valide.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Division par zéro en virgule flottante</translation>
+        <translation>Division par zéro en virgule flottante.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Opération en virgule flottante non valide</translation>
+        <translation>Opération en virgule flottante non valide.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Dépassement de capacité en virgule flottante</translation>
+        <translation>Dépassement de capacité en virgule flottante.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d’écrire dans %1</translation>
+        <translation>Impossible d’écrire dans %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» non è un numero in virgola mobile valido</translation>
+        <translation>«%1» non è un numero in virgola mobile valido.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Divisione per zero in virgola mobile</translation>
+        <translation>Divisione per zero in virgola mobile.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Operazione in virgola mobile non valida</translation>
+        <translation>Operazione in virgola mobile non valida.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Overflow in virgola mobile</translation>
+        <translation>Overflow in virgola mobile.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere in %1</translation>
+        <translation>Impossibile scrivere in %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

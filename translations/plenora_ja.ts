@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>「%1」は有効な浮動小数点数ではありません</translation>
+        <translation>「%1」は有効な浮動小数点数ではありません。</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>浮動小数点のゼロ除算</translation>
+        <translation>浮動小数点のゼロ除算。</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>無効な浮動小数点演算</translation>
+        <translation>無効な浮動小数点演算。</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>浮動小数点のオーバーフロー</translation>
+        <translation>浮動小数点のオーバーフロー。</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>%1 に書き込めません</translation>
+        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos;은(는) 올바른 부동 소수점 값이 아닙니다</translation>
+        <translation>&apos;%1&apos;은(는) 올바른 부동 소수점 값이 아닙니다.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>부동 소수점 0으로 나누기</translation>
+        <translation>부동 소수점 0으로 나누기.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>잘못된 부동 소수점 연산</translation>
+        <translation>잘못된 부동 소수점 연산.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>부동 소수점 오버플로</translation>
+        <translation>부동 소수점 오버플로.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>%1에 쓸 수 없습니다</translation>
+        <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

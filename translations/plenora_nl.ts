@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>‘%1’ is geen geldig drijvendekommagetal</translation>
+        <translation>‘%1’ is geen geldig drijvendekommagetal.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Deling door nul bij drijvende komma</translation>
+        <translation>Deling door nul bij drijvende komma.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Ongeldige bewerking met drijvende komma</translation>
+        <translation>Ongeldige bewerking met drijvende komma.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Overloop bij drijvende komma</translation>
+        <translation>Overloop bij drijvende komma.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Kan niet schrijven naar %1</translation>
+        <translation>Kan niet schrijven naar %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

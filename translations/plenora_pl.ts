@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1” nie jest prawidłową liczbą zmiennoprzecinkową</translation>
+        <translation>„%1” nie jest prawidłową liczbą zmiennoprzecinkową.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Dzielenie zmiennoprzecinkowe przez zero</translation>
+        <translation>Dzielenie zmiennoprzecinkowe przez zero.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Przepełnienie zmiennoprzecinkowe</translation>
+        <translation>Przepełnienie zmiennoprzecinkowe.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Nie można zapisać pliku %1</translation>
+        <translation>Nie można zapisać pliku %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

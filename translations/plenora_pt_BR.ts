@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>“%1” não é um número de ponto flutuante válido</translation>
+        <translation>“%1” não é um número de ponto flutuante válido.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Divisão por zero em ponto flutuante</translation>
+        <translation>Divisão por zero em ponto flutuante.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Operação de ponto flutuante inválida</translation>
+        <translation>Operação de ponto flutuante inválida.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Estouro de ponto flutuante</translation>
+        <translation>Estouro de ponto flutuante.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Não foi possível gravar em %1</translation>
+        <translation>Não foi possível gravar em %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» — недопустимое число с плавающей точкой</translation>
+        <translation>«%1» — недопустимое число с плавающей точкой.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Деление на ноль в вычислениях с плавающей точкой</translation>
+        <translation>Деление на ноль в вычислениях с плавающей точкой.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Недопустимая операция с плавающей точкой</translation>
+        <translation>Недопустимая операция с плавающей точкой.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Переполнение в вычислениях с плавающей точкой</translation>
+        <translation>Переполнение в вычислениях с плавающей точкой.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
+        <translation>Не удаётся записать в %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

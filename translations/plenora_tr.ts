@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>“%1” geçerli bir kayan noktalı sayı değil</translation>
+        <translation>“%1” geçerli bir kayan noktalı sayı değil.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Kayan noktalı sayıyı sıfıra bölme</translation>
+        <translation>Kayan noktalı sayıyı sıfıra bölme.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Geçersiz kayan nokta işlemi</translation>
+        <translation>Geçersiz kayan nokta işlemi.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Kayan nokta taşması</translation>
+        <translation>Kayan nokta taşması.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>%1 dosyasına yazılamıyor</translation>
+        <translation>%1 dosyasına yazılamıyor.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

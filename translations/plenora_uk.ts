@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» — неприпустиме число з рухомою комою</translation>
+        <translation>«%1» — неприпустиме число з рухомою комою.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Ділення на нуль у числах з рухомою комою</translation>
+        <translation>Ділення на нуль у числах з рухомою комою.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Неприпустима операція з рухомою комою</translation>
+        <translation>Неприпустима операція з рухомою комою.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Переповнення в числах з рухомою комою</translation>
+        <translation>Переповнення в числах з рухомою комою.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Не вдається записати в %1</translation>
+        <translation>Не вдається записати в %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

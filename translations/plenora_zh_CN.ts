@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>“%1”不是有效的浮点数</translation>
+        <translation>“%1”不是有效的浮点数。</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>浮点数除以零</translation>
+        <translation>浮点数除以零。</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>无效的浮点运算</translation>
+        <translation>无效的浮点运算。</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>浮点溢出</translation>
+        <translation>浮点溢出。</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>无法写入 %1</translation>
+        <translation>无法写入 %1。</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>

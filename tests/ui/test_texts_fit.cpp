@@ -171,7 +171,8 @@ TEST_F(TextsFitTest, ArabicReadsRightToLeftAroundLeftToRightNumbers)
 }
 
 // The model's failures are reported in the user's language with their own
-// values in place; in English exactly as the model words them.
+// values in place, each ending as its translation ends; in English as the
+// model words them with the report's period.
 TEST_F(TextsFitTest, FailuresAreReportedInTheUsersLanguage)
 {
     const struct {
@@ -179,13 +180,13 @@ TEST_F(TextsFitTest, FailuresAreReportedInTheUsersLanguage)
         Exception error;
         const char *expected;
     } cases[] = {
-        {"", NotANumberError::notAFloat("1,5x"), "'1,5x' is not a valid floating point value"},
-        {"", SettingsWriteError("/x/Plenora.ini"), "Unable to write to /x/Plenora.ini"},
-        {"de", NotANumberError::notAFloat("1,5x"), "„1,5x“ ist keine gültige Gleitkommazahl"},
-        {"de", SettingsWriteError("/x/Plenora.ini"), "Schreiben in /x/Plenora.ini nicht möglich"},
-        {"fr", OverflowError(), "Dépassement de capacité en virgule flottante"},
-        {"ja", SettingsWriteError("/x/%1.ini"), "/x/%1.ini に書き込めません"},
-        {"ar", DivisionByZeroError(), "قسمة على صفر في عملية عشرية"},
+        {"", NotANumberError::notAFloat("1,5x"), "'1,5x' is not a valid floating point value."},
+        {"", SettingsWriteError("/x/Plenora.ini"), "Unable to write to /x/Plenora.ini."},
+        {"de", NotANumberError::notAFloat("1,5x"), "„\u20681,5x\u2069“ ist keine gültige Gleitkommazahl."},
+        {"de", SettingsWriteError("/x/Plenora.ini"), "Schreiben in \u2068/x/Plenora.ini\u2069 nicht möglich."},
+        {"fr", OverflowError(), "Dépassement de capacité en virgule flottante."},
+        {"ja", SettingsWriteError("/x/%1.ini"), "\u2068/x/%1.ini\u2069 に書き込めません。"},
+        {"ar", DivisionByZeroError(), "قسمة على صفر في عملية عشرية."},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
@@ -212,17 +213,18 @@ TEST_F(TextsFitTest, SaveFailureDetailsAreReportedInTheUsersLanguage)
         {"", {failed::Busy, {}, {}, true}, "Another save of this file is in progress."},
         {"de",
          {failed::OpenForWriting, "/x/Plenora.ini", "Keine Berechtigung"},
-         "/x/Plenora.ini zum Schreiben öffnen: Keine Berechtigung."},
+         "\u2068/x/Plenora.ini\u2069 zum Schreiben öffnen: \u2068Keine Berechtigung\u2069."},
         {"de", {failed::Busy, {}, {}, true}, "Diese Datei wird gerade von einem anderen Vorgang gespeichert."},
         {"ru",
          {failed::MakeFolder, "/x/%1/%2", "Not a directory"},
-         "Не удалось создать или открыть папку /x/%1/%2: Not a directory."},
+         "Не удалось создать или открыть папку \u2068/x/%1/%2\u2069: \u2068Not a directory\u2069."},
         {"ja",
          {failed::MoveOver, "C:\\x\\Plenora.ini", "アクセスが拒否されました"},
-         "新しいファイルで C:\\x\\Plenora.ini を置き換えられません：アクセスが拒否されました。"},
+         "新しいファイルで \u2068C:\\x\\Plenora.ini\u2069 "
+         "を置き換えられません：\u2068アクセスが拒否されました\u2069。"},
         {"fr",
          {failed::Flush, "/x/Plenora.ini", "Input/output error"},
-         "Écrire /x/Plenora.ini sur le disque\u00a0: Input/output error."},
+         "Écrire \u2068/x/Plenora.ini\u2069 sur le disque\u00a0: \u2068Input/output error\u2069."},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
