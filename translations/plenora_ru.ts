@@ -184,6 +184,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -245,6 +253,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Все права защищены.</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -168,6 +169,37 @@ TEST_F(TextsFitTest, ArabicReadsRightToLeftAroundLeftToRightNumbers)
     EXPECT_EQ(ui(f).weightField("moon")->accessibleName(), QStringLiteral("القمر: الوزن"));
     const std::unique_ptr<QMessageBox> box = errorBox(QStringLiteral("x"));
     EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+}
+
+// A button's hint and the about panel's spoken sentences are worded and
+// punctuated by the translation: full-width brackets and full stops in
+// Japanese, the keys isolated in their own direction in Arabic.
+TEST_F(TextsFitTest, HintsAndSpokenSentencesArePunctuatedByTheirLanguage)
+{
+    const struct {
+        const char *language;
+        QString hint;
+        QString spoken;
+    } cases[] = {
+        {"", QStringLiteral("Adjust the relative weights (Ctrl+,)"),
+         QStringLiteral("Kestrova Software Studio. Freeware. Copyright © Kestrova. All rights reserved. Image and "
+                        "Relative Weights courtesy of NASA.")},
+        {"ja", QStringLiteral("重さの比を調整（\u2068%1\u2069）"),
+         QStringLiteral("Kestrova ソフトウェア スタジオ。フリーウェア。Copyright © Kestrova. "
+                        "無断転載を禁じます。画像と重さの比の提供：NASA。")},
+        {"ar", QStringLiteral("ضبط الأوزان النسبية (\u2068%1\u2069)"),
+         QStringLiteral("استوديو برمجيات Kestrova. برنامج مجاني. حقوق النشر © Kestrova. جميع الحقوق محفوظة. "
+                        "الصورة والأوزان النسبية بإذن من ناسا.")},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
+        MainWindow &f = makeWindow();
+        // The keys as Qt words them in the language.
+        const QString keys = QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText);
+        const QString hint = c.hint.contains(u'%') ? c.hint.arg(keys) : c.hint;
+        EXPECT_EQ(ui(f).adjustButton()->toolTip(), hint) << c.language;
+        EXPECT_EQ(ui(f).aboutPanel()->accessibleDescription(), c.spoken) << c.language;
+    }
 }
 
 // The model's failures are reported in the user's language with their own
