@@ -14,6 +14,7 @@
 #include "shortcut.h"
 
 #include <QLabel>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -43,26 +44,26 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     // Two lines; another language's taller face (Chinese, Japanese, Korean,
     // Arabic) takes the room down to the first row.
     const int promptHeight = languageInUse().isEmpty() ? 26 : std::clamp(prompt_->heightForWidth(147), 26, 34);
-    prompt_->setGeometry(18, 6, 147, promptHeight);
+    place(prompt_, {18, 6, 147, promptHeight});
 
     for (const Body &body : Bodies) {
         const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
         const QString text = bodyCaption(body);
         auto *caption = new QLabel(text, this);
         caption->setObjectName(latin1Text(body.field) + QStringLiteral("Caption"));
-        // Against its field in a right-to-left panel too.
-        caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        // Against its field, which a right-to-left panel puts on its left.
+        caption->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         // The English caption is as wide as its text; another language's
         // may take the row's room left of the field.
         const int left = text == latin1Text(body.caption) ? row.captionLeft() : CaptionMargin;
-        caption->setGeometry(left, row.captionTop, AdjustRow::CaptionEnd - left, 17);
+        place(caption, {left, row.captionTop, AdjustRow::CaptionEnd - left, 17});
     }
     for (const Body &body : Bodies) {
         const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
         auto *field = new RelativeWeightEdit(this);
         field->setObjectName(latin1Text(body.field) + QStringLiteral("RelativeWeight"));
         field->setAccessibleName(tr("%1 relative weight").arg(bodyName(body)));
-        field->setGeometry(AdjustRow::FieldLeft, row.fieldTop, 46, 19);
+        place(field, {AdjustRow::FieldLeft, row.fieldTop, 46, 19});
         field->setText(body.isEarth() ? QStringLiteral("1") : QStringLiteral("0"));
         if (body.isEarth()) {
             field->setEnabled(false);
@@ -76,15 +77,29 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     resetButton_ = new FlatButton(tr("reset"), this);
     resetButton_->setObjectName(QStringLiteral("resetButton"));
     resetButton_->setFont(textFont(Face::SmallFonts, 9));
-    resetButton_->setGeometry(72, 283, 42, 16);
+    place(resetButton_, {72, 283, 42, 16});
     connect(resetButton_, &QAbstractButton::clicked, this, [this] { reset(); });
 
     okButton_ = new PushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
-    okButton_->setGeometry(55, 308, 75, 25);
+    place(okButton_, {55, 308, 75, 25});
     connectGuarded(okButton_, &QAbstractButton::clicked, this, [this] { save(); });
 
     announcer_ = new Announcer(this);
+}
+
+void AdjustPanel::place(QWidget *child, const QRect &leftToRight)
+{
+    child->setGeometry(leftToRight);
+    if (isRightToLeft())
+        places_.emplace_back(child, leftToRight);
+}
+
+void AdjustPanel::resizeEvent(QResizeEvent *event)
+{
+    BevelPanel::resizeEvent(event);
+    for (const auto &[child, leftToRight] : places_)
+        child->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), leftToRight));
 }
 
 void AdjustPanel::orderTabsAfter(QWidget *previous)

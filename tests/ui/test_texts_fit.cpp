@@ -169,6 +169,20 @@ TEST_F(TextsFitTest, ArabicReadsRightToLeftAroundLeftToRightNumbers)
     EXPECT_EQ(ui(f).weightField("moon")->accessibleName(), QStringLiteral("القمر: الوزن"));
     const std::unique_ptr<QMessageBox> box = errorBox(QStringLiteral("x"));
     EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+    // The adjust panel's rows are mirrored: each caption stands right of its
+    // field, its colon against it, inside the panel.
+    f.showFirst();
+    ui(f).showAdjustPanel();
+    const QRect panel = ui(f).adjustPanel()->rect();
+    for (const Body &body : Bodies) {
+        const auto *caption = ui(f).adjustPanel()->findChild<QLabel *>(
+            QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("Caption"));
+        const QRect field = ui(f).relativeField(body.tag)->geometry();
+        EXPECT_GT(caption->geometry().left(), field.right()) << body.field;
+        EXPECT_LE(caption->geometry().left() - field.right(), 2) << body.field;
+        EXPECT_TRUE(panel.contains(caption->geometry()) && panel.contains(field)) << body.field;
+        EXPECT_EQ(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignTrailing) << body.field;
+    }
 }
 
 // A button's hint and the about panel's spoken sentences are worded and
