@@ -17,6 +17,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace plenora {
 
@@ -24,6 +26,24 @@ namespace {
 
 // The room kept left of a translated caption, inside the panel's edge.
 constexpr int CaptionMargin = 3;
+
+// The panel shows and takes the user's decimal sign, as the weight fields
+// do; the file keeps the point its defaults are written with, and the model
+// reads a point or the user's sign alike.
+QString shownText(std::string_view stored, QChar separator)
+{
+    QString text = latin1Text(stored);
+    if (separator != u'.')
+        text.replace(u'.', separator);
+    return text;
+}
+
+std::string storedText(QString shown, QChar separator)
+{
+    if (separator != u'.')
+        shown.replace(separator, u'.');
+    return shown.toLatin1().toStdString();
+}
 
 } // namespace
 
@@ -119,7 +139,7 @@ void AdjustPanel::bindShortcuts()
 void AdjustPanel::fill(const RelativeWeightTexts &texts)
 {
     for (const Body &body : Bodies)
-        field(body.tag)->setText(latin1Text(texts.at(indexOf(body.tag))));
+        field(body.tag)->setText(shownText(texts.at(indexOf(body.tag)), field(body.tag)->separator()));
 }
 
 void AdjustPanel::open()
@@ -131,7 +151,7 @@ void AdjustPanel::open()
 void AdjustPanel::reset()
 {
     for (const Body &body : Bodies)
-        field(body.tag)->setText(latin1Text(body.defaultText));
+        field(body.tag)->setText(shownText(body.defaultText, field(body.tag)->separator()));
     // The reset takes no focus, so a screen reader would say nothing of it.
     announcer_->say(tr("Relative weights reset to the defaults"));
 }
@@ -145,7 +165,7 @@ void AdjustPanel::save()
     for (const Body &body : Bodies) {
         if (body.isEarth())
             continue;
-        values.emplace_back(body.key(), field(body.tag)->text().toLatin1().toStdString());
+        values.emplace_back(body.key(), storedText(field(body.tag)->text(), field(body.tag)->separator()));
     }
     settings_->write(SettingsSection, values);
     hide();
