@@ -141,7 +141,7 @@ QString languageInUse()
     return installed().language;
 }
 
-QString embedded(const QString &value)
+QString directionIsolated(const QString &value)
 {
     if (installed().language.isEmpty())
         return value;

@@ -45,6 +45,6 @@ QString languageInUse();
 // A value set into a sentence of the user's language (keys, a path, a
 // number), wrapped in first-strong isolates so that it keeps its own
 // direction among right-to-left words; in English as it is.
-QString embedded(const QString &value);
+QString directionIsolated(const QString &value);
 
 } // namespace plenora

@@ -22,7 +22,7 @@ void bindShortcut(QAbstractButton *button, const QKeySequence &keys, const QStri
     // write full-width brackets.
     const QString hint =
         QCoreApplication::translate("Shortcuts", "%1 (%2)", "a button's tooltip: what it does, then its keys")
-            .arg(does, embedded(keys.toString(QKeySequence::NativeText)));
+            .arg(does, directionIsolated(keys.toString(QKeySequence::NativeText)));
     button->setToolTip(hint);
     button->setAccessibleDescription(hint);
 }
