@@ -264,7 +264,7 @@ Alle Rechte vorbehalten.</translation>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Geben Sie für jeden Himmelskörper das relative Gewicht an.</translation>
+        <translation>Relatives Gewicht für jeden Himmelskörper angeben.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -332,7 +332,7 @@ die anderen Felder zeigen, was es dort wiegen würde.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Adjust the relative weights</source>

@@ -15,6 +15,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
 
@@ -69,10 +71,21 @@ void expectFits(const QString &language, QWidget *widget)
         EXPECT_LE(size.width(), label->width()) << what.toStdString() << ": " << label->text().toStdString();
         EXPECT_LE(size.height(), label->height()) << what.toStdString() << ": " << label->text().toStdString();
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        // The bevels take a pixel on each side, and the text keeps one more.
         const QString text = plainText(button->text());
         const int width = QFontMetrics(button->font()).horizontalAdvance(text);
-        EXPECT_LE(width + 4, button->width()) << what.toStdString() << ": " << text.toStdString();
+        if (button->focusPolicy() == Qt::NoFocus) {
+            // The bevels take a pixel on each side, and the text keeps one more.
+            EXPECT_LE(width + 4, button->width()) << what.toStdString() << ": " << text.toStdString();
+        } else {
+            // A button that takes the focus shows a dotted frame inside its
+            // bevels; the centred caption stays clear of its line.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect frame = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+            EXPECT_LE(width + 2, frame.width())
+                << what.toStdString() << ": " << text.toStdString() << " in a frame " << frame.width() << " wide";
+        }
         EXPECT_LE(QFontMetrics(button->font()).height(), button->height() + 2)
             << what.toStdString() << ": " << text.toStdString();
     }
