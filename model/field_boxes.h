@@ -38,6 +38,8 @@ struct FieldBox {
     BodyTag tag;
     int stackingRank;     // 0 lies lowest: a field of a higher rank lies over one of a lower
     PixelRect name;       // the body's name in the picture, in picture pixels
+    PixelRect room;       // the sky another language's name may take: the English box grown into free
+                          // sky, clear of the bodies and the other names
     int left, top, width; // the weight field in the window
     AdjustRow adjust;
 
@@ -54,6 +56,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = SunTag,
      .stackingRank = 1,
      .name = {36, 266, 69, 281},
+     .room = {4, 262, 88, 281},
      .left = 1,
      .top = 283,
      .width = 92,
@@ -61,6 +64,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = MercuryTag,
      .stackingRank = 0,
      .name = {107, 205, 175, 221},
+     .room = {92, 200, 179, 221},
      .left = 91,
      .top = 223,
      .width = 74,
@@ -68,6 +72,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = VenusTag,
      .stackingRank = 2,
      .name = {197, 194, 243, 206},
+     .room = {180, 194, 270, 208},
      .left = 182,
      .top = 211,
      .width = 76,
@@ -75,6 +80,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = EarthTag,
      .stackingRank = 3,
      .name = {250, 161, 295, 173},
+     .room = {224, 156, 322, 175},
      .left = 227,
      .top = 178,
      .width = 80,
@@ -82,6 +88,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = MoonTag,
      .stackingRank = 4,
      .name = {171, 66, 215, 78},
+     .room = {130, 58, 250, 80},
      .left = 133,
      .top = 83,
      .width = 88,
@@ -89,6 +96,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = MarsTag,
      .stackingRank = 5,
      .name = {308, 121, 348, 133},
+     .room = {286, 116, 352, 135},
      .left = 293,
      .top = 138,
      .width = 69,
@@ -96,6 +104,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = JupiterTag,
      .stackingRank = 6,
      .name = {372, 94, 430, 110},
+     .room = {356, 89, 480, 110},
      .left = 355,
      .top = 112,
      .width = 88,
@@ -103,6 +112,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = SaturnTag,
      .stackingRank = 10,
      .name = {264, 311, 317, 324},
+     .room = {240, 303, 340, 326},
      .left = 248,
      .top = 329,
      .width = 82,
@@ -110,6 +120,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = UranusTag,
      .stackingRank = 9,
      .name = {340, 255, 397, 267},
+     .room = {300, 251, 440, 270},
      .left = 331,
      .top = 272,
      .width = 80,
@@ -117,6 +128,7 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = NeptuneTag,
      .stackingRank = 8,
      .name = {380, 206, 446, 222},
+     .room = {366, 200, 472, 222},
      .left = 375,
      .top = 224,
      .width = 86,
@@ -124,11 +136,29 @@ inline constexpr std::array<FieldBox, BodyCount> FieldBoxes{{
     {.tag = PlutoTag,
      .stackingRank = 7,
      .name = {442, 160, 483, 172},
+     .room = {430, 153, 495, 174},
      .left = 427,
      .top = 177,
      .width = 69,
      .adjust = {.captionTop = 256, .captionWidth = 31, .fieldTop = 255}},
 }};
+
+// Each room holds its English name and meets no other room, so names never
+// touch; where a field lies over part of a room, the name is drawn beside it.
+static_assert([] {
+    const auto meets = [](const PixelRect &a, const PixelRect &b) {
+        return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+    };
+    for (const FieldBox &box : FieldBoxes) {
+        const PixelRect &n = box.name, &r = box.room;
+        if (r.x0 > n.x0 || r.y0 > n.y0 || r.x1 < n.x1 || r.y1 < n.y1)
+            return false;
+        for (const FieldBox &other : FieldBoxes)
+            if (&other != &box && meets(r, other.room))
+                return false;
+    }
+    return true;
+}());
 
 // Kept by tag, as every table of the bodies is.
 static_assert([] {
@@ -140,22 +170,23 @@ static_assert([] {
 
 // The body names in another language lie over the English ones: a picture
 // drawn at `scale` pixels to each of its own is coded as a JPEG in blocks of
-// 16 of its pixels, and a name touches every pixel of the blocks its box lies
-// in. So each name's patch is its box grown to those blocks, in the picture's
+// 16 of its pixels, and a name touches every pixel of the blocks its room lies
+// in. So each name's patch is its room grown to those blocks, in the picture's
 // own pixels (both corners inclusive).
 inline constexpr int NameBlock = 16;
 
 constexpr PixelRect namePatch(const FieldBox &box, int scale)
 {
-    return {box.name.x0 * scale / NameBlock * NameBlock, box.name.y0 * scale / NameBlock * NameBlock,
-            ((box.name.x1 + 1) * scale + NameBlock - 1) / NameBlock * NameBlock - 1,
-            ((box.name.y1 + 1) * scale + NameBlock - 1) / NameBlock * NameBlock - 1};
+    return {box.room.x0 * scale / NameBlock * NameBlock, box.room.y0 * scale / NameBlock * NameBlock,
+            ((box.room.x1 + 1) * scale + NameBlock - 1) / NameBlock * NameBlock - 1,
+            ((box.room.y1 + 1) * scale + NameBlock - 1) / NameBlock * NameBlock - 1};
 }
 
-// A body's name box in a picture drawn at `scale` pixels to each of its own.
+// The room of a body's name in another language, in a picture drawn at
+// `scale` pixels to each of its own.
 constexpr PixelRect nameBoxAt(const FieldBox &box, int scale)
 {
-    return {box.name.x0 * scale, box.name.y0 * scale, (box.name.x1 + 1) * scale - 1, (box.name.y1 + 1) * scale - 1};
+    return {box.room.x0 * scale, box.room.y0 * scale, (box.room.x1 + 1) * scale - 1, (box.room.y1 + 1) * scale - 1};
 }
 
 // The patches and the names' ink are kept as strips: one rectangle per body

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» ليس عددًا عشريًا صالحًا</translation>
+        <translation>«%1» ليس عددًا عشريًا صالحًا.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>قسمة على صفر في عملية عشرية</translation>
+        <translation>قسمة على صفر في عملية عشرية.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>عملية عشرية غير صالحة</translation>
+        <translation>عملية عشرية غير صالحة.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>تجاوز السعة في عملية عشرية</translation>
+        <translation>تجاوز السعة في عملية عشرية.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>تعذّرت الكتابة في %1</translation>
+        <translation>تعذّرت الكتابة في %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -222,7 +230,7 @@
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>منصة Qt &quot;%1&quot; (%2)</translation>
+        <translation>منصة Qt «%1» (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>حقوق النشر © Kestrova.
 جميع الحقوق محفوظة.</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
     </message>
 </context>
 <context>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+        <translation>„%1“ ist keine gültige Gleitkommazahl.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Gleitkomma-Division durch null</translation>
+        <translation>Gleitkomma-Division durch null.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Ungültige Gleitkommaoperation</translation>
+        <translation>Ungültige Gleitkommaoperation.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Gleitkommaüberlauf</translation>
+        <translation>Gleitkommaüberlauf.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Schreiben in %1 nicht möglich</translation>
+        <translation>Schreiben in %1 nicht möglich.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -202,7 +210,7 @@
     </message>
     <message>
         <source>%1 does not answer</source>
-        <translation>%1 antwortet nicht</translation>
+        <translation>%1 reagiert nicht</translation>
     </message>
     <message>
         <source>%1 is empty</source>
@@ -214,7 +222,7 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora kann nicht starten: Die Anzeige antwortet nicht (%1).</translation>
+        <translation>Plenora kann nicht starten: Die Anzeige reagiert nicht (%1).</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
@@ -257,12 +265,17 @@ All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Alle Rechte vorbehalten.</translation>
     </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%1 %2. %3. %4 %5.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Gib für jeden Himmelskörper das relative Gewicht an.</translation>
+        <translation>Relatives Gewicht für jeden Himmelskörper angeben.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -317,7 +330,7 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Ändere das Gewicht bei einem Himmelskörper:
+        <translation>Ändern Sie das Gewicht bei einem Himmelskörper:
 die anderen Felder zeigen, was es dort wiegen würde.</translation>
     </message>
     <message>
@@ -330,7 +343,7 @@ die anderen Felder zeigen, was es dort wiegen würde.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Adjust the relative weights</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» no es un número de coma flotante válido</translation>
+        <translation>«%1» no es un número de coma flotante válido.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>División por cero en coma flotante</translation>
+        <translation>División por cero en coma flotante.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Operación de coma flotante no válida</translation>
+        <translation>Operación de coma flotante no válida.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Desbordamiento de coma flotante</translation>
+        <translation>Desbordamiento de coma flotante.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
+        <translation>No se puede escribir en %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Set the permissions of %1: %2.</source>
-        <translation>Fijar los permisos de %1: %2.</translation>
+        <translation>Establecer los permisos de %1: %2.</translation>
     </message>
     <message>
         <source>Read %1: %2.</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Flush %1: %2.</source>
-        <translation>Volcar %1 al disco: %2.</translation>
+        <translation>Escribir %1 en el disco: %2.</translation>
     </message>
     <message>
         <source>Create a new file beside %1: %2.</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
-        <translation>Otro guardado de este archivo está en curso.</translation>
+        <translation>Ya hay otro guardado de este archivo en curso.</translation>
     </message>
 </context>
 <context>
@@ -192,6 +192,14 @@
     <message>
         <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
         <translation>Plenora: falta la función %1 del servidor X; la ventana dibuja ella misma el contorno de arrastre.</translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -245,7 +253,7 @@
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation>Abre la página web del fabricante</translation>
+        <translation>Abre la página web del creador</translation>
     </message>
     <message>
         <source>Software Studio</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
     </message>
 </context>
 <context>

@@ -96,87 +96,87 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n’est pas un nombre à virgule flottante valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule flottante valide.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Division par zéro en virgule flottante</translation>
+        <translation>Division par zéro en virgule flottante.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Opération en virgule flottante non valide</translation>
+        <translation>Opération en virgule flottante non valide.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Dépassement de capacité en virgule flottante</translation>
+        <translation>Dépassement de capacité en virgule flottante.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d’écrire dans %1</translation>
+        <translation>Impossible d’écrire dans %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
-        <translation>Verrouiller %1 : %2.</translation>
+        <translation>Verrouiller %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Create %1: %2.</source>
-        <translation>Créer %1 : %2.</translation>
+        <translation>Créer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Open for writing %1: %2.</source>
-        <translation>Ouvrir %1 en écriture : %2.</translation>
+        <translation>Ouvrir %1 en écriture&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Read the attributes of %1: %2.</source>
-        <translation>Lire les attributs de %1 : %2.</translation>
+        <translation>Lire les attributs de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Set the permissions of %1: %2.</source>
-        <translation>Définir les droits de %1 : %2.</translation>
+        <translation>Définir les droits de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Read %1: %2.</source>
-        <translation>Lire %1 : %2.</translation>
+        <translation>Lire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Write %1: %2.</source>
-        <translation>Écrire %1 : %2.</translation>
+        <translation>Écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Flush %1: %2.</source>
-        <translation>Écrire %1 sur le disque : %2.</translation>
+        <translation>Écrire %1 sur le disque&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Create a new file beside %1: %2.</source>
-        <translation>Créer un nouveau fichier à côté de %1 : %2.</translation>
+        <translation>Créer un nouveau fichier à côté de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Move the new file over %1: %2.</source>
-        <translation>Déplacer le nouveau fichier sur %1 : %2.</translation>
+        <translation>Déplacer le nouveau fichier sur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Complete an interrupted save of %1: %2.</source>
-        <translation>Terminer un enregistrement interrompu de %1 : %2.</translation>
+        <translation>Terminer un enregistrement interrompu de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Reserve room in place for %1: %2.</source>
-        <translation>Réserver de l’espace pour réécrire %1 : %2.</translation>
+        <translation>Réserver de l’espace pour réécrire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Write in place %1: %2.</source>
-        <translation>Réécrire %1 sur place : %2.</translation>
+        <translation>Réécrire %1 sur place&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Make or open the folder %1: %2.</source>
-        <translation>Créer ou ouvrir le dossier %1 : %2.</translation>
+        <translation>Créer ou ouvrir le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Open the folder %1: %2.</source>
-        <translation>Ouvrir le dossier %1 : %2.</translation>
+        <translation>Ouvrir le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Follow the links from %1: %2.</source>
-        <translation>Suivre les liens depuis %1 : %2.</translation>
+        <translation>Suivre les liens depuis %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
@@ -192,6 +192,14 @@
     <message>
         <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
         <translation>Plenora : la fonction %1 du serveur X est absente ; la fenêtre dessine elle-même le contour de déplacement.</translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -214,15 +222,15 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora ne peut pas démarrer : l’affichage de %1 ne répond pas.</translation>
+        <translation>Plenora ne peut pas démarrer&#xa0;: l’affichage de %1 ne répond pas.</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
-        <translation>Plenora ne peut pas démarrer sur %1 : %2.</translation>
+        <translation>Plenora ne peut pas démarrer sur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>la plateforme Qt « %1 » (%2)</translation>
+        <translation>la plateforme Qt «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
@@ -245,7 +253,7 @@
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation>Ouvre le site web du fabricant</translation>
+        <translation>Ouvre le site web de l’éditeur</translation>
     </message>
     <message>
         <source>Software Studio</source>
@@ -257,12 +265,17 @@ All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Tous droits réservés.</translation>
     </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Indique le poids relatif de chaque astre.</translation>
+        <translation>Indiquez le poids relatif de chaque astre.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -282,7 +295,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Relative weights reset to the defaults</source>
-        <translation>Poids relatifs rétablis par défaut</translation>
+        <translation>Poids relatifs rétablis aux valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -297,11 +310,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Raises the weight by one step</source>
-        <translation>Augmente le poids d’un pas</translation>
+        <translation>Augmente le poids d’un cran</translation>
     </message>
     <message>
         <source>Lowers the weight by one step</source>
-        <translation>Diminue le poids d’un pas</translation>
+        <translation>Diminue le poids d’un cran</translation>
     </message>
     <message>
         <source>Step</source>
@@ -317,7 +330,7 @@ Tous droits réservés.</translation>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Change le poids sous un astre pour voir
+        <translation>Changez le poids sous un astre pour voir
 combien il pèserait sur les autres astres.</translation>
     </message>
     <message>

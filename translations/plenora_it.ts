@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» non è un numero in virgola mobile valido</translation>
+        <translation>«%1» non è un numero in virgola mobile valido.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Divisione per zero in virgola mobile</translation>
+        <translation>Divisione per zero in virgola mobile.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Operazione in virgola mobile non valida</translation>
+        <translation>Operazione in virgola mobile non valida.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Overflow in virgola mobile</translation>
+        <translation>Overflow in virgola mobile.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere in %1</translation>
+        <translation>Impossibile scrivere in %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
     </message>
 </context>
 <context>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>「%1」は有効な浮動小数点数ではありません</translation>
+        <translation>「%1」は有効な浮動小数点数ではありません。</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>浮動小数点のゼロ除算</translation>
+        <translation>浮動小数点のゼロ除算。</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>無効な浮動小数点演算</translation>
+        <translation>無効な浮動小数点演算。</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>浮動小数点のオーバーフロー</translation>
+        <translation>浮動小数点のオーバーフロー。</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>%1 に書き込めません</translation>
+        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
-        <translation>このファイルには別の保存処理が書き込み中です。</translation>
+        <translation>このファイルは別の保存処理で書き込み中です。</translation>
     </message>
 </context>
 <context>
@@ -192,6 +192,14 @@
     <message>
         <source>Plenora: the X server&apos;s function %1 is missing; the window draws the drag outline itself.</source>
         <translation>Plenora: X サーバーの関数 %1 が見つかりません。ウィンドウがドラッグの枠を自分で描画します。</translation>
+    </message>
+</context>
+<context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -214,11 +222,11 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora を起動できません: %1のディスプレイが応答しません。</translation>
+        <translation>Plenora を起動できません：%1 のディスプレイが応答しません。</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
-        <translation>Plenora を%1で起動できません: %2。</translation>
+        <translation>Plenora を %1 で起動できません：%2。</translation>
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 無断転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%1 %2。%3。%4%5。</translation>
     </message>
 </context>
 <context>

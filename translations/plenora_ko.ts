@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos;은(는) 올바른 부동 소수점 값이 아닙니다</translation>
+        <translation>&apos;%1&apos;은(는) 올바른 부동 소수점 값이 아닙니다.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>부동 소수점 0으로 나누기</translation>
+        <translation>부동 소수점 0으로 나누기.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>잘못된 부동 소수점 연산</translation>
+        <translation>잘못된 부동 소수점 연산.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>부동 소수점 오버플로</translation>
+        <translation>부동 소수점 오버플로.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>%1에 쓸 수 없습니다</translation>
+        <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -257,6 +265,11 @@ All rights reserved.</source>
         <translation>Copyright © Kestrova.
 모든 권리 보유.</translation>
     </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%1 %2. %3. %4 %5.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AdjustPanel</name>
@@ -318,7 +331,7 @@ All rights reserved.</source>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
         <translation>아무 천체 아래의 무게를 바꾸면
-다른 천체에서는 얼마나 무거운지 알 수 있어요.</translation>
+다른 천체에서는 얼마나 무거운지 알 수 있습니다.</translation>
     </message>
     <message>
         <source>Adjust</source>

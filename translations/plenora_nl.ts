@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>‘%1’ is geen geldig drijvendekommagetal</translation>
+        <translation>‘%1’ is geen geldig drijvendekommagetal.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Deling door nul bij drijvende komma</translation>
+        <translation>Deling door nul bij drijvende komma.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Ongeldige bewerking met drijvende komma</translation>
+        <translation>Ongeldige bewerking met drijvende komma.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Overloop bij drijvende komma</translation>
+        <translation>Overloop bij drijvende komma.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Kan niet schrijven naar %1</translation>
+        <translation>Kan niet schrijven naar %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Another save of this file is in progress.</source>
-        <translation>Dit bestand wordt op dit moment al door een ander opgeslagen.</translation>
+        <translation>Dit bestand wordt op dit moment al door een ander proces opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -202,7 +210,7 @@
     </message>
     <message>
         <source>%1 does not answer</source>
-        <translation>%1 antwoordt niet</translation>
+        <translation>%1 reageert niet</translation>
     </message>
     <message>
         <source>%1 is empty</source>
@@ -214,7 +222,7 @@
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora kan niet starten: het scherm van %1 antwoordt niet.</translation>
+        <translation>Plenora kan niet starten: het scherm van %1 reageert niet.</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
@@ -222,7 +230,7 @@
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>het Qt-platform „%1” (%2)</translation>
+        <translation>het Qt-platform ‘%1’ (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%1 %2. %3. %4 %5.</translation>
     </message>
 </context>
 <context>

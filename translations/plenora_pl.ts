@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1” nie jest prawidłową liczbą zmiennoprzecinkową</translation>
+        <translation>„%1” nie jest prawidłową liczbą zmiennoprzecinkową.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Dzielenie zmiennoprzecinkowe przez zero</translation>
+        <translation>Dzielenie zmiennoprzecinkowe przez zero.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Przepełnienie zmiennoprzecinkowe</translation>
+        <translation>Przepełnienie zmiennoprzecinkowe.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Nie można zapisać pliku %1</translation>
+        <translation>Nie można zapisać pliku %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -237,7 +245,7 @@
     </message>
     <message>
         <source>Freeware</source>
-        <translation>Darmowy</translation>
+        <translation>Za darmo</translation>
     </message>
     <message>
         <source>Image and Relative Weights courtesy of NASA</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +343,7 @@ a zobaczysz, ile ważyłoby to na innych.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Zakończ</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Adjust the relative weights</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>“%1” não é um número de ponto flutuante válido</translation>
+        <translation>“%1” não é um número de ponto flutuante válido.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Divisão por zero em ponto flutuante</translation>
+        <translation>Divisão por zero em ponto flutuante.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Operação de ponto flutuante inválida</translation>
+        <translation>Operação de ponto flutuante inválida.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Estouro de ponto flutuante</translation>
+        <translation>Estouro de ponto flutuante.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Não foi possível gravar em %1</translation>
+        <translation>Não foi possível gravar em %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -245,7 +253,7 @@
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
-        <translation>Abre o site do fabricante</translation>
+        <translation>Abre o site do criador</translation>
     </message>
     <message>
         <source>Software Studio</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
     </message>
 </context>
 <context>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» — недопустимое число с плавающей точкой</translation>
+        <translation>«%1» — недопустимое число с плавающей точкой.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Деление на ноль с плавающей точкой</translation>
+        <translation>Деление на ноль в вычислениях с плавающей точкой.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Недопустимая операция с плавающей точкой</translation>
+        <translation>Недопустимая операция с плавающей точкой.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Переполнение с плавающей точкой</translation>
+        <translation>Переполнение в вычислениях с плавающей точкой.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
+        <translation>Не удаётся записать в %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -241,7 +249,7 @@
     </message>
     <message>
         <source>Image and Relative Weights courtesy of NASA</source>
-        <translation>Изображение и относительные веса предоставлены NASA</translation>
+        <translation>Изображение и относительные веса предоставлены НАСА</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
@@ -257,12 +265,17 @@ All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Все права защищены.</translation>
     </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Укажи относительный вес каждого небесного тела.</translation>
+        <translation>Укажите относительный вес каждого небесного тела.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -317,8 +330,8 @@ All rights reserved.</source>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Измени вес под любым небесным телом — и увидишь,
-сколько он весил бы на других.</translation>
+        <translation>Измените вес под любым небесным телом — и увидите,
+сколько это весило бы на других.</translation>
     </message>
     <message>
         <source>Adjust</source>

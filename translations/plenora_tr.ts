@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; geçerli bir kayan noktalı sayı değil</translation>
+        <translation>“%1” geçerli bir kayan noktalı sayı değil.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Kayan noktalı sayıyı sıfıra bölme</translation>
+        <translation>Kayan noktalı sayıyı sıfıra bölme.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Geçersiz kayan nokta işlemi</translation>
+        <translation>Geçersiz kayan nokta işlemi.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Kayan nokta taşması</translation>
+        <translation>Kayan nokta taşması.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>%1 dosyasına yazılamıyor</translation>
+        <translation>%1 dosyasına yazılamıyor.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -210,7 +218,7 @@
     </message>
     <message>
         <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
-        <translation>Plenora bir X11 ya da Wayland ekranına ihtiyaç duyar ve hiçbirini bulamadı (%1, %2, %3).</translation>
+        <translation>Plenora&apos;nın bir X11 ya da Wayland ekranına ihtiyacı var, ancak hiçbiri bulunamadı (%1, %2, %3).</translation>
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
@@ -222,7 +230,7 @@
     </message>
     <message>
         <source>the Qt platform &quot;%1&quot; (%2)</source>
-        <translation>Qt platformu &quot;%1&quot; (%2)</translation>
+        <translation>Qt platformu “%1” (%2)</translation>
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
@@ -257,12 +265,17 @@ All rights reserved.</source>
         <translation>Telif hakkı © Kestrova.
 Tüm hakları saklıdır.</translation>
     </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%1 %2. %3. %4 %5.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Her gök cismi için göreli ağırlığı gir.</translation>
+        <translation>Her gök cismi için göreli ağırlığı girin.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -317,8 +330,8 @@ Tüm hakları saklıdır.</translation>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Bir gök cisminin altındaki ağırlığı değiştir;
-diğerlerinde ne kadar ağır olacağını gör.</translation>
+        <translation>Bir gök cisminin altındaki ağırlığı değiştirin;
+diğerlerinde ne kadar ağır olacağını görün.</translation>
     </message>
     <message>
         <source>Adjust</source>

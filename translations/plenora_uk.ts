@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» — неприпустиме число з рухомою комою</translation>
+        <translation>«%1» — неприпустиме число з рухомою комою.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Ділення на нуль у числах з рухомою комою</translation>
+        <translation>Ділення на нуль у числах з рухомою комою.</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Неприпустима операція з рухомою комою</translation>
+        <translation>Неприпустима операція з рухомою комою.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Переповнення в числах з рухомою комою</translation>
+        <translation>Переповнення в числах з рухомою комою.</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Не вдається записати в %1</translation>
+        <translation>Не вдається записати в %1.</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -226,7 +234,7 @@
     </message>
     <message>
         <source>the Qt platform that %1 names (%2, %3)</source>
-        <translation>платформа Qt, указана в %1 (%2, %3)</translation>
+        <translation>платформа Qt, вказана в %1 (%2, %3)</translation>
     </message>
 </context>
 <context>
@@ -241,7 +249,7 @@
     </message>
     <message>
         <source>Image and Relative Weights courtesy of NASA</source>
-        <translation>Зображення та відносні ваги надано NASA</translation>
+        <translation>Зображення та відносні ваги надано НАСА</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page</source>
@@ -257,12 +265,17 @@ All rights reserved.</source>
         <translation>Copyright © Kestrova.
 Усі права захищено.</translation>
     </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%2 %1. %3. %4 %5.</translation>
+    </message>
 </context>
 <context>
     <name>plenora::AdjustPanel</name>
     <message>
         <source>Specify the relative weights for each solar system object.</source>
-        <translation>Вкажи відносну вагу кожного небесного тіла.</translation>
+        <translation>Вкажіть відносну вагу кожного небесного тіла.</translation>
     </message>
     <message>
         <source>%1 relative weight</source>
@@ -317,7 +330,7 @@ All rights reserved.</source>
     <message>
         <source>Change the weight in any solar system object&apos;s weight control 
 to calculate what that weight would be on the other objects.</source>
-        <translation>Зміни вагу під будь-яким небесним тілом — і побачиш,
+        <translation>Змініть вагу під будь-яким небесним тілом — і побачите,
 скільки це важило б на інших.</translation>
     </message>
     <message>
@@ -326,7 +339,7 @@ to calculate what that weight would be on the other objects.</source>
     </message>
     <message>
         <source>About</source>
-        <translation>Про</translation>
+        <translation>Інфо</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -96,23 +96,23 @@
     <name>Errors</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>“%1”不是有效的浮点数</translation>
+        <translation>“%1”不是有效的浮点数。</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>浮点数除以零</translation>
+        <translation>浮点数除以零。</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>无效的浮点运算</translation>
+        <translation>无效的浮点运算。</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>浮点溢出</translation>
+        <translation>浮点溢出。</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>无法写入 %1</translation>
+        <translation>无法写入 %1。</translation>
     </message>
     <message>
         <source>Lock %1: %2.</source>
@@ -195,6 +195,14 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s tooltip: what it does, then its keys</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>%1 is not set</source>
@@ -210,11 +218,11 @@
     </message>
     <message>
         <source>Plenora needs an X11 or Wayland display and found none (%1, %2, %3).</source>
-        <translation>Plenora 需要 X11 或 Wayland 显示，但一个也没有找到（%1，%2，%3）。</translation>
+        <translation>Plenora 需要 X11 或 Wayland 显示服务，但一个也没有找到（%1，%2，%3）。</translation>
     </message>
     <message>
         <source>Plenora cannot start: the display of %1 does not answer.</source>
-        <translation>Plenora 无法启动：%1的显示没有响应。</translation>
+        <translation>Plenora 无法启动：%1 的显示服务没有响应。</translation>
     </message>
     <message>
         <source>Plenora cannot start on %1: %2.</source>
@@ -256,6 +264,11 @@
 All rights reserved.</source>
         <translation>Copyright © Kestrova.
 保留所有权利。</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3. %4 %5.</source>
+        <comment>spoken: the maker, the studio, freeware, the copyright (ending in its own full stop), the credits</comment>
+        <translation>%1 %2。%3。%4%5。</translation>
     </message>
 </context>
 <context>

@@ -84,13 +84,12 @@ AboutPanel::AboutPanel(QWidget *parent) : BevelPanel(parent)
     place(copyright_, QStringLiteral("copyright"), textFont(Face::SmallFonts, 9), {171, 129});
 
     // What a screen reader says when the panel shows: its texts in reading
-    // order, the credit that lies below its edge too.
-    QStringList sentences{makerLink_->text() + u' ' + studio_->text(), freeware_->text(),
-                          copyright_->text().simplified(), credits_->text()};
-    for (QString &sentence : sentences)
-        if (!sentence.endsWith(u'.'))
-            sentence += u'.';
-    setAccessibleDescription(sentences.join(u' '));
+    // order, the credit that lies below its edge too, as sentences of the
+    // user's language.
+    setAccessibleDescription(tr("%1 %2. %3. %4 %5.", "spoken: the maker, the studio, freeware, the copyright "
+                                                     "(ending in its own full stop), the credits")
+                                 .arg(makerLink_->text(), studio_->text(), freeware_->text(),
+                                      copyright_->text().simplified(), credits_->text()));
 
     // The picture and the labels' fonts are loaded when the panel is first
     // shown: start-up does not wait for faces that only the credits use.

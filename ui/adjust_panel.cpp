@@ -14,8 +14,11 @@
 #include "shortcut.h"
 
 #include <QLabel>
+#include <QStyle>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace plenora {
 
@@ -23,6 +26,24 @@ namespace {
 
 // The room kept left of a translated caption, inside the panel's edge.
 constexpr int CaptionMargin = 3;
+
+// The panel shows and takes the user's decimal sign, as the weight fields
+// do; the file keeps the point its defaults are written with, and the model
+// reads a point or the user's sign alike.
+QString shownText(std::string_view stored, QChar separator)
+{
+    QString text = latin1Text(stored);
+    if (separator != u'.')
+        text.replace(u'.', separator);
+    return text;
+}
+
+std::string storedText(QString shown, QChar separator)
+{
+    if (separator != u'.')
+        shown.replace(separator, u'.');
+    return shown.toLatin1().toStdString();
+}
 
 } // namespace
 
@@ -43,26 +64,26 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     // Two lines; another language's taller face (Chinese, Japanese, Korean,
     // Arabic) takes the room down to the first row.
     const int promptHeight = languageInUse().isEmpty() ? 26 : std::clamp(prompt_->heightForWidth(147), 26, 34);
-    prompt_->setGeometry(18, 6, 147, promptHeight);
+    place(prompt_, {18, 6, 147, promptHeight});
 
     for (const Body &body : Bodies) {
         const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
         const QString text = bodyCaption(body);
         auto *caption = new QLabel(text, this);
         caption->setObjectName(latin1Text(body.field) + QStringLiteral("Caption"));
-        // Against its field in a right-to-left panel too.
-        caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        // Against its field, which a right-to-left panel puts on its left.
+        caption->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         // The English caption is as wide as its text; another language's
         // may take the row's room left of the field.
         const int left = text == latin1Text(body.caption) ? row.captionLeft() : CaptionMargin;
-        caption->setGeometry(left, row.captionTop, AdjustRow::CaptionEnd - left, 17);
+        place(caption, {left, row.captionTop, AdjustRow::CaptionEnd - left, 17});
     }
     for (const Body &body : Bodies) {
         const AdjustRow &row = FieldBoxes.at(indexOf(body.tag)).adjust;
         auto *field = new RelativeWeightEdit(this);
         field->setObjectName(latin1Text(body.field) + QStringLiteral("RelativeWeight"));
         field->setAccessibleName(tr("%1 relative weight").arg(bodyName(body)));
-        field->setGeometry(AdjustRow::FieldLeft, row.fieldTop, 46, 19);
+        place(field, {AdjustRow::FieldLeft, row.fieldTop, 46, 19});
         field->setText(body.isEarth() ? QStringLiteral("1") : QStringLiteral("0"));
         if (body.isEarth()) {
             field->setEnabled(false);
@@ -76,15 +97,29 @@ AdjustPanel::AdjustPanel(QWidget *parent) : BevelPanel(parent)
     resetButton_ = new FlatButton(tr("reset"), this);
     resetButton_->setObjectName(QStringLiteral("resetButton"));
     resetButton_->setFont(textFont(Face::SmallFonts, 9));
-    resetButton_->setGeometry(72, 283, 42, 16);
+    place(resetButton_, {72, 283, 42, 16});
     connect(resetButton_, &QAbstractButton::clicked, this, [this] { reset(); });
 
     okButton_ = new PushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
-    okButton_->setGeometry(55, 308, 75, 25);
+    place(okButton_, {55, 308, 75, 25});
     connect(okButton_, &QAbstractButton::clicked, this, [this] { save(); });
 
     announcer_ = new Announcer(this);
+}
+
+void AdjustPanel::place(QWidget *child, const QRect &leftToRight)
+{
+    child->setGeometry(leftToRight);
+    if (isRightToLeft())
+        places_.emplace_back(child, leftToRight);
+}
+
+void AdjustPanel::resizeEvent(QResizeEvent *event)
+{
+    BevelPanel::resizeEvent(event);
+    for (const auto &[child, leftToRight] : places_)
+        child->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), leftToRight));
 }
 
 void AdjustPanel::orderTabsAfter(QWidget *previous)
@@ -104,7 +139,7 @@ void AdjustPanel::bindShortcuts()
 void AdjustPanel::fill(const RelativeWeightTexts &texts)
 {
     for (const Body &body : Bodies)
-        field(body.tag)->setText(latin1Text(texts.at(indexOf(body.tag))));
+        field(body.tag)->setText(shownText(texts.at(indexOf(body.tag)), field(body.tag)->separator()));
 }
 
 void AdjustPanel::open()
@@ -116,7 +151,7 @@ void AdjustPanel::open()
 void AdjustPanel::reset()
 {
     for (const Body &body : Bodies)
-        field(body.tag)->setText(latin1Text(body.defaultText));
+        field(body.tag)->setText(shownText(body.defaultText, field(body.tag)->separator()));
     // The reset takes no focus, so a screen reader would say nothing of it.
     announcer_->say(tr("Relative weights reset to the defaults"));
 }
@@ -131,7 +166,7 @@ void AdjustPanel::save()
     for (const Body &body : Bodies) {
         if (body.isEarth())
             continue;
-        values.emplace_back(body.key(), field(body.tag)->text().toLatin1().toStdString());
+        values.emplace_back(body.key(), storedText(field(body.tag)->text(), field(body.tag)->separator()));
     }
     try {
         settings_->write(SettingsSection, values);

@@ -6,6 +6,11 @@
 #include "bodies.h"
 #include "propagation.h"
 
+#include <QRect>
+
+#include <utility>
+#include <vector>
+
 class QLabel;
 
 namespace plenora {
@@ -38,8 +43,15 @@ public:
     void orderTabsAfter(QWidget *previous);
     void bindShortcuts();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     friend struct MainWindowTestAccess;
+
+    // Puts a child at its left-to-right place; right to left the panel
+    // mirrors it, so each caption stands right of its field.
+    void place(QWidget *child, const QRect &leftToRight);
 
     RelativeWeightEdit *field(int tag) const { return fields_.at(indexOf(tag)); }
 
@@ -50,6 +62,8 @@ private:
     FlatButton *resetButton_ = nullptr;
     PushButton *okButton_ = nullptr;
     Announcer *announcer_ = nullptr;
+    // Each child with its left-to-right place, for a right-to-left panel.
+    std::vector<std::pair<QWidget *, QRect>> places_;
 };
 
 } // namespace plenora

@@ -35,7 +35,8 @@ class Exception;
 QString errorReportText(const QString &message);
 
 // The report's message and details for one of the program's failures, in
-// the user's language.
+// the user's language. A translated message ends as its translation does;
+// the English one takes errorReportText()'s period.
 QString reportedMessage(const Exception &error);
 QString reportedDetails(const Exception &error);
 

@@ -124,4 +124,11 @@ QString languageInUse()
     return installed().language;
 }
 
+QString directionIsolated(const QString &value)
+{
+    if (installed().language.isEmpty())
+        return value;
+    return u'\u2068' + value + u'\u2069';
+}
+
 } // namespace plenora

@@ -35,4 +35,9 @@ bool installLanguage(const QString &language, std::unique_ptr<QTranslator> ours 
 // The language installLanguage() put in use; empty for English.
 QString languageInUse();
 
+// A value set into a sentence of the user's language (keys, a path, a
+// number), wrapped in first-strong isolates so that it keeps its own
+// direction among right-to-left words; in English as it is.
+QString directionIsolated(const QString &value);
+
 } // namespace plenora

@@ -184,7 +184,7 @@ void MainWindow::buildShortcuts()
     // Adjust and About take no focus, so a screen reader never meets them;
     // Exit, which has the focus at start, tells of them and their keys.
     const auto keys = [](QKeyCombination combination) {
-        return QKeySequence(combination).toString(QKeySequence::NativeText);
+        return directionIsolated(QKeySequence(combination).toString(QKeySequence::NativeText));
     };
     exitButton_->setAccessibleDescription(
         tr("%1. Adjust the relative weights: %2, then reset them to their defaults: %3. About Plenora: %4.")

@@ -1,6 +1,9 @@
 #include "shortcut.h"
 
+#include "language.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QShortcut>
 
 namespace plenora {
@@ -15,7 +18,11 @@ void bindShortcut(QAbstractButton *button, const QKeySequence &keys, const QStri
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(false);
     QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-    const QString hint = does + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + u')';
+    // One sentence of the user's language: Chinese, Japanese and Korean
+    // write full-width brackets.
+    const QString hint =
+        QCoreApplication::translate("Shortcuts", "%1 (%2)", "a button's tooltip: what it does, then its keys")
+            .arg(does, directionIsolated(keys.toString(QKeySequence::NativeText)));
     button->setToolTip(hint);
     button->setAccessibleDescription(hint);
 }

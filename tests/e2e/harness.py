@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 import traceback
+import xml.etree.ElementTree as ET
 
 # Generous: the tests share two cores with builds and other tests.
 DEADLINE = 30.0
@@ -25,6 +26,7 @@ POLL = 0.05
 SCREEN = (1280, 1024)
 
 SETTINGS_FILE = "Plenora.ini"
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 BODIES = ["Sun", "Mercury", "Venus", "Earth", "Moon", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"]
 
 
@@ -452,6 +454,15 @@ class Program:
         or the given fractions of its width and height."""
         x, y, width, height = self.extents(obj)
         self.click(x + int(width * at[0]), y + int(height * at[1]))
+
+
+def translations(language):
+    """{(context, English): translation} of one shipped language; the
+    contexts without the program's namespace."""
+    root = ET.parse(os.path.join(TRANSLATIONS, f"plenora_{language}.ts")).getroot()
+    return {(context.findtext("name").removeprefix("plenora::"), message.findtext("source")):
+            message.findtext("translation")
+            for context in root.iter("context") for message in context.iter("message")}
 
 
 def rerun_unprivileged(variables):

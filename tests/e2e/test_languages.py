@@ -6,12 +6,7 @@ on the accessibility bus is in that language (no English text that the
 translation changes is left), each body's field is named in it, and the
 report's message is the translated one with the settings value in place."""
 
-import os
-import xml.etree.ElementTree as ET
-
 import harness
-
-TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 
 # (what, the environment a desktop sets, the translation it must choose)
 CASES = [
@@ -21,15 +16,6 @@ CASES = [
     ("Arabic from LC_ALL", {"LC_ALL": "ar_EG.UTF-8"}, "ar"),
 ]
 LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
-
-
-def translations(language):
-    """{(context, English): translation} of one shipped language; the
-    contexts without the program's namespace."""
-    root = ET.parse(os.path.join(TRANSLATIONS, f"plenora_{language}.ts")).getroot()
-    return {(context.findtext("name").removeprefix("plenora::"), message.findtext("source")):
-            message.findtext("translation")
-            for context in root.iter("context") for message in context.iter("message")}
 
 
 def everything_said(app):
@@ -51,7 +37,7 @@ def error_report(app):
 
 
 def check(desktop, program, what, environment, language):
-    texts = translations(language)
+    texts = harness.translations(language)
     tr = lambda context, source: texts[(context, source)]  # noqa: E731
     for variable in LANGUAGE_VARIABLES:
         desktop.env.pop(variable, None)
@@ -82,7 +68,8 @@ def check(desktop, program, what, environment, language):
     app.wait_focus(sun)
     app.type("1")
     box = harness.wait_until(lambda: error_report(app), f"{what}: the error report")
-    message = tr("Errors", "'%1' is not a valid floating point value").replace("%1", "red") + "."
+    # The translation ends the sentence; the value keeps its own direction.
+    message = tr("Errors", "'%1' is not a valid floating point value").replace("%1", "\u2068red\u2069")
     labels = [o.name for o in app.walk(box) if o.getRoleName() == "label"]
     harness.expect_equal(labels, [message], f"{what}: the report's text")
     app.close()

@@ -40,8 +40,8 @@ TEST(EmbeddedPictures, AreTheAssetsAsDecoded)
         {"main picture", &embedded::MainPicture, "main.jpg", {500, 400}},
         {"main picture at 2x", &embedded::MainPicture2x, "main@2x.jpg", {1000, 800}},
         {"icon", &embedded::Icon, "icon.png", {32, 32}},
-        {"scene under the names", &embedded::NameScene, "names/scene.png", {80, 288}},
-        {"scene under the names at 2x", &embedded::NameScene2x, "names/scene@2x.png", {144, 448}},
+        {"scene under the names", &embedded::NameScene, "names/scene.png", {160, 384}},
+        {"scene under the names at 2x", &embedded::NameScene2x, "names/scene@2x.png", {304, 576}},
     };
     // Each language's names, kept one byte a pixel.
     std::vector<std::string> inkFiles;
@@ -51,8 +51,8 @@ TEST(EmbeddedPictures, AreTheAssetsAsDecoded)
     }
     for (std::size_t i = 0; i < embedded::nameInks().size(); ++i) {
         const embedded::NameInk &ink = embedded::nameInks()[i];
-        cases.push_back({ink.language, ink.ink, inkFiles.at(2 * i).c_str(), {69, 159}});
-        cases.push_back({ink.language, ink.ink2x, inkFiles.at(2 * i + 1).c_str(), {138, 318}});
+        cases.push_back({ink.language, ink.ink, inkFiles.at(2 * i).c_str(), {141, 231}});
+        cases.push_back({ink.language, ink.ink2x, inkFiles.at(2 * i + 1).c_str(), {282, 462}});
         EXPECT_EQ(ink.ink->format, QImage::Format_Grayscale8) << ink.language;
     }
     for (const EmbeddedCase &c : cases) {

@@ -462,13 +462,17 @@ INSTANTIATE_TEST_SUITE_P(Table, ValueBytes,
                                            ByteCase{"utf8_bytes_are_two_characters", "\xC2\xB5", u"\u00C2\u00B5"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A relative weight written under one locale reads the same under another;
-// the weight fields keep showing the user's separator.
+// One decimal sign per window: the adjust panel shows a stored relative
+// weight with the user's sign, as the weight fields show theirs; a point or a
+// comma in the file reads the same under every locale, and OK writes a point
+// wherever the user's sign is a comma. A point locale keeps the text as stored.
 struct LocaleCase {
     const char *name;
     QLocale::Language language;
     const char *stored;
-    const char *moon; // shown for an Earth weight of 60
+    const char *shown; // in the adjust panel
+    const char *moon;  // shown for an Earth weight of 60
+    const char *saved; // by OK with nothing changed
 };
 
 class RelativeWeightLocale : public MainWindowTest, public ::testing::WithParamInterface<LocaleCase> {
@@ -480,7 +484,7 @@ protected:
     }
 };
 
-TEST_P(RelativeWeightLocale, ReadsAPointOrACommaAsTheDecimalPoint)
+TEST_P(RelativeWeightLocale, ShowsTheUsersSignAndSavesAPoint)
 {
     const LocaleCase &c = GetParam();
     QLocale::setDefault(QLocale(c.language));
@@ -489,17 +493,27 @@ TEST_P(RelativeWeightLocale, ReadsAPointOrACommaAsTheDecimalPoint)
     typeInto(ui(f).weightField("earth"), QStringLiteral("60"));
     EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
     EXPECT_EQ(ui(f).weightField("moon")->text(), QString::fromLatin1(c.moon));
-    EXPECT_EQ(ui(f).relativeField(5)->text(), QString::fromLatin1(c.stored)) << "the panel shows the stored text";
+    EXPECT_EQ(ui(f).relativeField(5)->text(), QString::fromLatin1(c.shown));
+    f.showFirst();
+    QApplication::setActiveWindow(&f);
+    QTest::mouseClick(ui(f).adjustButton(), Qt::LeftButton);
+    QTest::mouseClick(ui(f).okButton(), Qt::LeftButton);
+    EXPECT_TRUE(recorders->errors.isEmpty()) << recorders->errors.join(u'\n').toStdString();
+    const std::string file = readIni();
+    EXPECT_NE(file.find(std::string("moon=") + c.saved), std::string::npos) << file;
+    EXPECT_NE(file.find("sun=27.072"), std::string::npos) << "a default shown with a comma is saved with a point";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RelativeWeightLocale,
-                         ::testing::Values(LocaleCase{"point_locale_point", QLocale::C, "0.2", "12.0"},
-                                           LocaleCase{"point_locale_comma", QLocale::C, "0,2", "12.0"},
-                                           LocaleCase{"comma_locale_comma", QLocale::German, "0,2", "12,0"},
-                                           LocaleCase{"comma_locale_point", QLocale::German, "0.2", "12,0"},
-                                           LocaleCase{"comma_locale_comma_exponent", QLocale::German, "2,5E-1",
-                                                      "15,0"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RelativeWeightLocale,
+    ::testing::Values(LocaleCase{"english_point", QLocale::English, "0.2", "0.2", "12.0", "0.2"},
+                      LocaleCase{"english_comma_kept", QLocale::English, "0,2", "0,2", "12.0", "0,2"},
+                      LocaleCase{"german_comma", QLocale::German, "0,2", "0,2", "12,0", "0.2"},
+                      LocaleCase{"german_point", QLocale::German, "0.2", "0,2", "12,0", "0.2"},
+                      LocaleCase{"german_comma_exponent", QLocale::German, "2,5E-1", "2,5E-1", "15,0", "2.5E-1"},
+                      LocaleCase{"french_comma", QLocale::French, "0,2", "0,2", "12,0", "0.2"},
+                      LocaleCase{"french_point", QLocale::French, "0.2", "0,2", "12,0", "0.2"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Files behind a byte-order mark, and values the writer quotes: the panel
 // shows the stored values, a weight change uses them, and OK with nothing

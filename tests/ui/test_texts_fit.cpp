@@ -13,8 +13,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
 
@@ -69,10 +72,21 @@ void expectFits(const QString &language, QWidget *widget)
         EXPECT_LE(size.width(), label->width()) << what.toStdString() << ": " << label->text().toStdString();
         EXPECT_LE(size.height(), label->height()) << what.toStdString() << ": " << label->text().toStdString();
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        // The bevels take a pixel on each side, and the text keeps one more.
         const QString text = plainText(button->text());
         const int width = QFontMetrics(button->font()).horizontalAdvance(text);
-        EXPECT_LE(width + 4, button->width()) << what.toStdString() << ": " << text.toStdString();
+        if (button->focusPolicy() == Qt::NoFocus) {
+            // The bevels take a pixel on each side, and the text keeps one more.
+            EXPECT_LE(width + 4, button->width()) << what.toStdString() << ": " << text.toStdString();
+        } else {
+            // A button that takes the focus shows a dotted frame inside its
+            // bevels; the centred caption stays clear of its line.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect frame = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+            EXPECT_LE(width + 2, frame.width())
+                << what.toStdString() << ": " << text.toStdString() << " in a frame " << frame.width() << " wide";
+        }
         EXPECT_LE(QFontMetrics(button->font()).height(), button->height() + 2)
             << what.toStdString() << ": " << text.toStdString();
     }
@@ -169,10 +183,56 @@ TEST_F(TextsFitTest, ArabicReadsRightToLeftAroundLeftToRightNumbers)
     EXPECT_EQ(ui(f).weightField("moon")->accessibleName(), QStringLiteral("القمر: الوزن"));
     const std::unique_ptr<QMessageBox> box = errorBox(QStringLiteral("x"));
     EXPECT_EQ(box->layoutDirection(), Qt::RightToLeft);
+    // The adjust panel's rows are mirrored: each caption stands right of its
+    // field, its colon against it, inside the panel.
+    f.showFirst();
+    ui(f).showAdjustPanel();
+    const QRect panel = ui(f).adjustPanel()->rect();
+    for (const Body &body : Bodies) {
+        const auto *caption = ui(f).adjustPanel()->findChild<QLabel *>(
+            QString::fromLatin1(body.field.data(), body.field.size()) + QStringLiteral("Caption"));
+        const QRect field = ui(f).relativeField(body.tag)->geometry();
+        EXPECT_GT(caption->geometry().left(), field.right()) << body.field;
+        EXPECT_LE(caption->geometry().left() - field.right(), 2) << body.field;
+        EXPECT_TRUE(panel.contains(caption->geometry()) && panel.contains(field)) << body.field;
+        EXPECT_EQ(caption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignTrailing) << body.field;
+    }
+}
+
+// A button's hint and the about panel's spoken sentences are worded and
+// punctuated by the translation: full-width brackets and full stops in
+// Japanese, the keys isolated in their own direction in Arabic.
+TEST_F(TextsFitTest, HintsAndSpokenSentencesArePunctuatedByTheirLanguage)
+{
+    const struct {
+        const char *language;
+        QString hint;
+        QString spoken;
+    } cases[] = {
+        {"", QStringLiteral("Adjust the relative weights (Ctrl+,)"),
+         QStringLiteral("Kestrova Software Studio. Freeware. Copyright © Kestrova. All rights reserved. Image and "
+                        "Relative Weights courtesy of NASA.")},
+        {"ja", QStringLiteral("重さの比を調整（\u2068%1\u2069）"),
+         QStringLiteral("Kestrova ソフトウェア スタジオ。フリーウェア。Copyright © Kestrova. "
+                        "無断転載を禁じます。画像と重さの比の提供：NASA。")},
+        {"ar", QStringLiteral("ضبط الأوزان النسبية (\u2068%1\u2069)"),
+         QStringLiteral("استوديو برمجيات Kestrova. برنامج مجاني. حقوق النشر © Kestrova. جميع الحقوق محفوظة. "
+                        "الصورة والأوزان النسبية بإذن من ناسا.")},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
+        MainWindow &f = makeWindow();
+        // The keys as Qt words them in the language.
+        const QString keys = QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText);
+        const QString hint = c.hint.contains(u'%') ? c.hint.arg(keys) : c.hint;
+        EXPECT_EQ(ui(f).adjustButton()->toolTip(), hint) << c.language;
+        EXPECT_EQ(ui(f).aboutPanel()->accessibleDescription(), c.spoken) << c.language;
+    }
 }
 
 // The model's failures are reported in the user's language with their own
-// values in place; in English exactly as the model words them.
+// values in place, each ending as its translation ends; in English as the
+// model words them with the report's period.
 TEST_F(TextsFitTest, FailuresAreReportedInTheUsersLanguage)
 {
     const struct {
@@ -180,13 +240,13 @@ TEST_F(TextsFitTest, FailuresAreReportedInTheUsersLanguage)
         Exception error;
         const char *expected;
     } cases[] = {
-        {"", NotANumberError::notAFloat("1,5x"), "'1,5x' is not a valid floating point value"},
-        {"", SettingsWriteError("/x/Plenora.ini"), "Unable to write to /x/Plenora.ini"},
-        {"de", NotANumberError::notAFloat("1,5x"), "„1,5x“ ist keine gültige Gleitkommazahl"},
-        {"de", SettingsWriteError("/x/Plenora.ini"), "Schreiben in /x/Plenora.ini nicht möglich"},
-        {"fr", OverflowError(), "Dépassement de capacité en virgule flottante"},
-        {"ja", SettingsWriteError("/x/%1.ini"), "/x/%1.ini に書き込めません"},
-        {"ar", DivisionByZeroError(), "قسمة على صفر في عملية عشرية"},
+        {"", NotANumberError::notAFloat("1,5x"), "'1,5x' is not a valid floating point value."},
+        {"", SettingsWriteError("/x/Plenora.ini"), "Unable to write to /x/Plenora.ini."},
+        {"de", NotANumberError::notAFloat("1,5x"), "„\u20681,5x\u2069“ ist keine gültige Gleitkommazahl."},
+        {"de", SettingsWriteError("/x/Plenora.ini"), "Schreiben in \u2068/x/Plenora.ini\u2069 nicht möglich."},
+        {"fr", OverflowError(), "Dépassement de capacité en virgule flottante."},
+        {"ja", SettingsWriteError("/x/%1.ini"), "\u2068/x/%1.ini\u2069 に書き込めません。"},
+        {"ar", DivisionByZeroError(), "قسمة على صفر في عملية عشرية."},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));
@@ -213,17 +273,18 @@ TEST_F(TextsFitTest, SaveFailureDetailsAreReportedInTheUsersLanguage)
         {"", {failed::Busy, {}, {}, true}, "Another save of this file is in progress."},
         {"de",
          {failed::OpenForWriting, "/x/Plenora.ini", "Keine Berechtigung"},
-         "/x/Plenora.ini zum Schreiben öffnen: Keine Berechtigung."},
+         "\u2068/x/Plenora.ini\u2069 zum Schreiben öffnen: \u2068Keine Berechtigung\u2069."},
         {"de", {failed::Busy, {}, {}, true}, "Diese Datei wird gerade von einem anderen Vorgang gespeichert."},
         {"ru",
          {failed::MakeFolder, "/x/%1/%2", "Not a directory"},
-         "Не удалось создать или открыть папку /x/%1/%2: Not a directory."},
+         "Не удалось создать или открыть папку \u2068/x/%1/%2\u2069: \u2068Not a directory\u2069."},
         {"ja",
          {failed::MoveOver, "C:\\x\\Plenora.ini", "アクセスが拒否されました"},
-         "新しいファイルで C:\\x\\Plenora.ini を置き換えられません：アクセスが拒否されました。"},
+         "新しいファイルで \u2068C:\\x\\Plenora.ini\u2069 "
+         "を置き換えられません：\u2068アクセスが拒否されました\u2069。"},
         {"fr",
          {failed::Flush, "/x/Plenora.ini", "Input/output error"},
-         "Écrire /x/Plenora.ini sur le disque : Input/output error."},
+         "Écrire \u2068/x/Plenora.ini\u2069 sur le disque\u00a0: \u2068Input/output error\u2069."},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(installLanguage(QString::fromLatin1(c.language)));

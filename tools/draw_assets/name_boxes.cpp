@@ -42,6 +42,9 @@ constexpr double MostWidened = 1.08;
 // an English descender) keeps to that height, so names without descenders
 // do not tower over the others.
 constexpr double TallestLetter = 13 - 0.6;
+// A language's names keep at least this share of that height; the drawing
+// fails, naming the body, where a name's room cannot give it.
+constexpr double SmallestLetter = TallestLetter * 0.85;
 
 // Scripts that Liberation Serif lacks take Debian's Noto faces
 // (fonts-noto-cjk, fonts-noto-core), each in its language's own glyph forms.
@@ -179,17 +182,25 @@ bool nameFont(const QString &language, const Names &names, NameFace *face, QStri
     return true;
 }
 
-// The name's outline centred in its box, as high as the box and the
-// English names allow.
-QPainterPath fitName(const QString &name, const NameFace &face, const QRectF &area)
+// The largest scale of the name's outline that fits the area, condensed at
+// most to MostCondensed, and no taller than the English names' capitals.
+double fittingScale(const QString &name, const NameFace &face, const QRectF &area)
 {
     QPainterPath path;
     path.addText(0, 0, face.font, name);
     const QRectF ink = path.boundingRect();
-    const double sx = area.width() / ink.width();
-    const double sy = area.height() / ink.height();
-    const double s = std::min({sy, sx / MostCondensed, TallestLetter / face.tallLetter});
-    const double stretch = std::min(sx / s, MostWidened);
+    return std::min(
+        {area.height() / ink.height(), area.width() / ink.width() / MostCondensed, TallestLetter / face.tallLetter});
+}
+
+// The name's outline at scale s centred in the area, widened a little where
+// the area is wide, as in English, or condensed where it is narrow.
+QPainterPath fitName(const QString &name, const NameFace &face, const QRectF &area, double s)
+{
+    QPainterPath path;
+    path.addText(0, 0, face.font, name);
+    const QRectF ink = path.boundingRect();
+    const double stretch = std::min(area.width() / ink.width() / s, MostWidened);
     QTransform t;
     t.translate(area.center().x(), area.center().y());
     t.scale(s * stretch, s);
@@ -222,16 +233,22 @@ bool inkInAField(const QImage &layer, int k)
     return false;
 }
 
-// Where a name lies: its whole box, as in English, unless it would reach
-// under a field that lies over part of the box; then the part of the box
-// beside that field where the name is drawn largest.
-QPainterPath placeName(const QString &name, const NameFace &face, const FieldBox &slot, int k)
+// Where a name lies, and the largest scale it can take there: its whole
+// room, unless it would reach under a field that lies over part of the room;
+// then the part of the room beside that field where the name is drawn largest.
+struct NamePlace {
+    QRectF area;
+    double scale = 0;
+};
+
+NamePlace placeName(const QString &name, const NameFace &face, const FieldBox &slot, int k)
 {
-    const PixelRect n = slot.name;
-    QPainterPath best = fitName(name, face, inkArea(n, 0.3));
-    if (!inkInAField(nameLayer(best, k), k))
+    const PixelRect n = slot.room;
+    const QRectF whole = inkArea(n, 0.3);
+    NamePlace best{whole, fittingScale(name, face, whole)};
+    if (!inkInAField(nameLayer(fitName(name, face, whole, best.scale), k), k))
         return best;
-    double bestHeight = 0;
+    best.scale = 0;
     for (const FieldBox &other : FieldBoxes) {
         const PixelRect f = other.field();
         if (f.x0 > n.x1 || f.x1 < n.x0 || f.y0 > n.y1 || f.y1 < n.y0)
@@ -240,29 +257,24 @@ QPainterPath placeName(const QString &name, const NameFace &face, const FieldBox
                                       PixelRect{f.x1 + 1, n.y0, n.x1, n.y1}, PixelRect{n.x0, n.y0, f.x0 - 1, n.y1}}) {
             if (part.x1 - part.x0 < 8 || part.y1 - part.y0 < 8)
                 continue;
-            QPainterPath path = fitName(name, face, inkArea(part, 0.3));
-            if (path.boundingRect().height() > bestHeight && !inkInAField(nameLayer(path, k), k)) {
-                bestHeight = path.boundingRect().height();
-                best = path;
-            }
+            const QRectF area = inkArea(part, 0.3);
+            const double s = fittingScale(name, face, area);
+            if (s > best.scale && !inkInAField(nameLayer(fitName(name, face, area, s), k), k))
+                best = {area, s};
         }
     }
     return best;
 }
 
-// All of a name's ink lies in its own box (the strip keeps nothing else),
-// none in a field, and the name fills its box: it spans three quarters of
-// the box's width at least, or of its height as far as the tallest letter
-// allows.
+// All of a name's ink lies in its own room (the strip keeps nothing else)
+// and none in a field.
 bool checkInk(const QImage &layer, const FieldBox &slot, int k, const QString &what, QString *error)
 {
     const PixelRect box = plenora::nameBoxAt(slot, k);
-    QRect solid;
     for (int y = 0; y < layer.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
-            const int alpha = qAlpha(row[x]);
-            if (alpha == 0)
+            if (qAlpha(row[x]) == 0)
                 continue;
             for (const FieldBox &other : FieldBoxes) {
                 if (other.field().contains(x / k, y / k)) {
@@ -271,23 +283,10 @@ bool checkInk(const QImage &layer, const FieldBox &slot, int k, const QString &w
                 }
             }
             if (!box.contains(x, y)) {
-                *error = QStringLiteral("%1: ink outside its box at (%2,%3)").arg(what).arg(x).arg(y);
+                *error = QStringLiteral("%1: ink outside its room at (%2,%3)").arg(what).arg(x).arg(y);
                 return false;
             }
-            if (alpha > 127)
-                solid |= QRect(x, y, 1, 1);
         }
-    }
-    const int boxWidth = box.x1 - box.x0 + 1, boxHeight = box.y1 - box.y0 + 1;
-    const double tallest = std::min<double>(boxHeight, TallestLetter * k);
-    if (solid.width() * 4 < boxWidth * 3 && solid.height() < tallest * 0.75) {
-        *error = QStringLiteral("%1: the name is %2 x %3 pixels in a box of %4 x %5")
-                     .arg(what)
-                     .arg(solid.width())
-                     .arg(solid.height())
-                     .arg(boxWidth)
-                     .arg(boxHeight);
-        return false;
     }
     return true;
 }
@@ -316,7 +315,7 @@ int nearWhiteIn(const QImage &image, const PixelRect &r, int k)
 }
 
 // The scene with the ink laid over it, as the window shows it: each name
-// shows in white in its box, and no field holds any white.
+// shows in white in its room, and no field holds any white.
 bool checkLaid(const QImage &scene, const QImage &ink, int k, const QString &language, QString *error)
 {
     QImage laid = scene.convertToFormat(QImage::Format_RGB32);
@@ -332,9 +331,9 @@ bool checkLaid(const QImage &scene, const QImage &ink, int k, const QString &lan
         }
     }
     for (const FieldBox &slot : FieldBoxes) {
-        const int inName = nearWhiteIn(laid, slot.name, k), inField = nearWhiteIn(laid, slot.field(), k);
+        const int inName = nearWhiteIn(laid, slot.room, k), inField = nearWhiteIn(laid, slot.field(), k);
         if (inName < 20 || inField > 0) {
-            *error = QStringLiteral("%1 at %2x: %3 white pixels in a name box, %4 in its field")
+            *error = QStringLiteral("%1 at %2x: %3 white pixels in a name's room, %4 in its field")
                          .arg(language)
                          .arg(k)
                          .arg(inName)
@@ -352,9 +351,25 @@ bool drawInk(const Names &names, const NameFace &face, int k, const QString &lan
     const plenora::StripSize size = plenora::stripSize(boxAt);
     QImage strip(size.width, size.height, QImage::Format_Grayscale8);
     strip.fill(0);
+    // Every name of the language at one letter height: the height the most
+    // cramped name can take, and never much below the English capitals.
+    std::array<NamePlace, BodyCount> places;
+    double scale = TallestLetter / face.tallLetter;
+    for (std::size_t i = 0; i < FieldBoxes.size(); ++i) {
+        places.at(i) = placeName(names.at(i), face, FieldBoxes.at(i), k);
+        const double height = places.at(i).scale * face.tallLetter;
+        if (height < SmallestLetter) {
+            *error = QStringLiteral("%1 %2: its room takes letters %3 pixels high at most, below %4")
+                         .arg(language, names.at(i))
+                         .arg(height, 0, 'f', 1)
+                         .arg(SmallestLetter, 0, 'f', 1);
+            return false;
+        }
+        scale = std::min(scale, places.at(i).scale);
+    }
     for (std::size_t i = 0; i < FieldBoxes.size(); ++i) {
         const FieldBox &slot = FieldBoxes.at(i);
-        const QImage layer = nameLayer(placeName(names.at(i), face, slot, k), k);
+        const QImage layer = nameLayer(fitName(names.at(i), face, places.at(i).area, scale), k);
         const QString what = QStringLiteral("%1 %2 at %3x").arg(language, names.at(i)).arg(k);
         if (!checkInk(layer, slot, k, what, error))
             return false;
