@@ -3,6 +3,9 @@
 // a thrown exception.
 #include "page_model.h"
 
+#include "bodies.h"
+#include "field_boxes.h"
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -92,6 +95,50 @@ private:
     PageModel model_;
 };
 
+val rectValue(const plenora::PixelRect &r)
+{
+    val out = val::array();
+    for (const int v : {r.x0, r.y0, r.x1, r.y1})
+        out.call<void>("push", v);
+    return out;
+}
+
+// The body table and the field boxes, by tag: the page lays its fields and
+// the body names from the desktop's own tables.
+val layout()
+{
+    val bodies = val::array();
+    for (std::size_t i = 0; i < plenora::Bodies.size(); ++i) {
+        const plenora::Body &body = plenora::Bodies.at(i);
+        const plenora::FieldBox &box = plenora::FieldBoxes.at(i);
+        val b = val::object();
+        b.set("tag", static_cast<int>(body.tag));
+        b.set("name", std::string(body.name));
+        b.set("field", std::string(body.field));
+        b.set("caption", std::string(body.caption));
+        b.set("defaultText", std::string(body.defaultText));
+        b.set("stackingRank", box.stackingRank);
+        b.set("left", box.left);
+        b.set("top", box.top);
+        b.set("width", box.width);
+        b.set("height", plenora::FieldHeight);
+        // Where its name's patch and ink lie in the picture and in the
+        // strips of assets/names/, at one and two pixels to each.
+        for (const int k : {1, 2}) {
+            const auto patchAt = [k](const plenora::FieldBox &f) { return plenora::namePatch(f, k); };
+            const auto boxAt = [k](const plenora::FieldBox &f) { return plenora::nameBoxAt(f, k); };
+            val names = val::object();
+            names.set("patch", rectValue(patchAt(box)));
+            names.set("patchStrip", plenora::stripPlace(i, patchAt).top);
+            names.set("box", rectValue(boxAt(box)));
+            names.set("inkStrip", plenora::stripPlace(i, boxAt).top);
+            b.set(k == 1 ? "names1" : "names2", names);
+        }
+        bodies.call<void>("push", b);
+    }
+    return bodies;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(plenora)
@@ -105,4 +152,5 @@ EMSCRIPTEN_BINDINGS(plenora)
         .function("settingsText", &Model::settingsText)
         .function("setSettingsText", &Model::setSettingsText)
         .function("open", &Model::open);
+    emscripten::function("layout", &layout);
 }
