@@ -3,7 +3,7 @@
 // any test fails.
 // Usage: node web/tests/run.mjs BUILD_DIR   (the site is BUILD_DIR/site)
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -83,12 +83,20 @@ async function adjust(page, values) {
   await page.click("#okButton");
 }
 
+// The table's cases keep nothing in storage: one context serves them all.
+let tableContext = null;
+async function openTablePage() {
+  tableContext ??= await browser.createBrowserContext();
+  const { page } = await openPage({ context: tableContext });
+  return { page, ctx: { close: () => page.close() } };
+}
+
 const tests = [];
 const test = (name, body) => tests.push({ name, body });
 
 for (const c of table.typing)
   test(`typing ${c.name}`, async () => {
-    const { page, ctx } = await openPage();
+    const { page, ctx } = await openTablePage();
     await typeInto(page, "moon", c.keys, { before: c.before, selected: c.selected });
     expect(await text(page, "moon"), c.after, "the Moon field");
     await ctx.close();
@@ -96,7 +104,7 @@ for (const c of table.typing)
 
 for (const c of table.stepping)
   test(`stepping ${c.name}`, async () => {
-    const { page, ctx } = await openPage();
+    const { page, ctx } = await openTablePage();
     await page.focus("#moonWeight");
     await page.$eval("#moonWeight", (e, b) => (e.value = b), c.before);
     await page.keyboard.press(c.key);
@@ -106,7 +114,7 @@ for (const c of table.stepping)
 
 for (const c of table.passes)
   test(`pass ${c.name}`, async () => {
-    const { page, ctx } = await openPage();
+    const { page, ctx } = await openTablePage();
     await typeInto(page, Fields[c.tag - 1], c.typed, { selected: true });
     expect(await allTexts(page), c.after, "every field");
     await ctx.close();
@@ -114,12 +122,14 @@ for (const c of table.passes)
 
 test("the spin buttons step by 0.1 and every other field follows", async () => {
   const { page, ctx } = await openPage();
-  const up = await page.$("#earthWeight + .steps .up");
-  await up.click();
-  await up.click();
+  // The two halves of one square: the upper left steps up, the lower right down.
+  const square = await (await page.$("#earthWeight + .steps")).boundingBox();
+  const at = (fraction) => [square.x + square.width * fraction, square.y + square.height * fraction];
+  await page.mouse.click(...at(0.25));
+  await page.mouse.click(...at(0.25));
   expect(await text(page, "earth"), "0.2", "Earth after two steps up");
   expect(await text(page, "jupiter"), "0.5", "Jupiter");
-  await (await page.$("#earthWeight + .steps .down")).click();
+  await page.mouse.click(...at(0.75));
   expect(await text(page, "earth"), "0.1", "Earth after a step down");
   await ctx.close();
 });
@@ -201,20 +211,29 @@ test("a settings file opened and saved keeps the desktop's text", async () => {
   await page.click("#okButton");
   await typeInto(page, "earth", "60", { selected: true });
   expect(await text(page, "moon"), "30.0", "the Moon at the opened 0,5");
-  const downloads = mkdtempSync(join(scratch, "downloads-"));
-  const session = await page.createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  // The file the page hands the browser to save, and its name.
+  await page.evaluate(() => {
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      globalThis.savedBlob = blob;
+      return make(blob);
+    };
+    HTMLAnchorElement.prototype.click = function () {
+      globalThis.savedName = this.download;
+    };
+  });
   await page.click("#adjustButton");
   await page.$eval("#marsRelativeWeight", (e) => (e.value = "0.4"));
   await page.click("#saveButton");
-  let saved = [];
-  for (let i = 0; i < 100 && !saved.includes("Plenora.ini"); ++i) {
-    await new Promise((r) => setTimeout(r, 50));
-    saved = readdirSync(downloads);
-  }
+  const saved = await page.evaluate(async () => ({
+    name: globalThis.savedName,
+    bytes: Array.from(new Uint8Array(await globalThis.savedBlob.arrayBuffer())),
+  }));
+  expect(saved.name, "Plenora.ini", "the file's name");
   expect(
-    readFileSync(join(downloads, "Plenora.ini"), "latin1"),
-    "; a class's weights\r\n[RelativeWeights]\r\nmoon=0,5\r\nmercury=0.284\r\nvenus=0.907\r\nsun=27.072\r\nmars=0.4\r\njupiter=2.34\r\nsaturn=0.925\r\nuranus=0.795\r\nneptune=1.125\r\npluto=0.041\r\n",
+    Buffer.from(saved.bytes).toString("latin1"),
+    // The Moon's line stays where it was; the others follow at the section's end.
+    "; a class's weights\r\n[RelativeWeights]\r\nmoon=0,5\r\nsun=27.072\r\nmercury=0.284\r\nvenus=0.907\r\nmars=0.4\r\njupiter=2.34\r\nsaturn=0.925\r\nuranus=0.795\r\nneptune=1.125\r\npluto=0.041\r\n",
     "the saved file",
   );
   await ctx.close();
@@ -241,10 +260,12 @@ test("a broken settings file gets the desktop's error and changes nothing", asyn
 
 test("an overflow is reported in the page and the texts before it stay", async () => {
   const { page, ctx } = await openPage();
-  await typeInto(page, "moon", "1e4000", { selected: true });
+  // 1e400 is the first text typed on the way whose Earth weight no double holds.
+  await typeInto(page, "moon", "1e400", { selected: true });
   await page.waitForSelector("#report[open]");
   expect(await page.$eval("#reportMessage", (e) => e.textContent), "Floating point overflow", "the report");
-  expect(await text(page, "earth"), "6.02409638554217E4000", "Earth, shown before the failure");
+  expect(await text(page, "earth"), "6.02409638554217E400", "Earth, shown before the failure");
+  expect(await text(page, "sun"), "1.63084337349398E42", "the Sun, as the last whole pass (of 1e40) left it");
   await ctx.close();
 });
 
