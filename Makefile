@@ -159,5 +159,9 @@ web-test: web web-npm
 	cmake --build $(WEB_BUILD)/reference -j $(JOBS)
 	node web/tests/run.mjs $(WEB_BUILD)
 
+# The page's sizes and first paint beside a static page with the picture.
+web-bench: web web-npm
+	node web/bench/run.mjs $(WEB_BUILD)
+
 clean:
 	rm -rf $(BUILD) build-host build-bench build-asan build-fuzz build-tools build-tidy $(WINDOWS_BUILD) $(WEB_BUILD)

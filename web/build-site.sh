@@ -19,10 +19,25 @@ cp "$root"/assets/main.jpg "$root"/assets/main@2x.jpg "$root"/assets/about.gif "
 cp "$root"/assets/names/*.png "$site/names/"
 /usr/bin/python3 -B "$here/tools/texts.py" "$root/translations" "$site/texts"
 
-# The service worker keeps every file; its cache is named by their content,
-# so a new build replaces what an old visit kept.
-files=$(cd "$site" && find . -type f ! -name sw.js | LC_ALL=C sort)
-version=$(cd "$site" && printf '%s\n' "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+# The style inside the page: the first paint waits for no second file.
+/usr/bin/python3 - "$site/index.html" "$site/page.css" <<'PY'
+import sys
+html, css = sys.argv[1:]
+text = open(html, encoding="utf-8").read()
+link = '<link rel="stylesheet" href="page.css">'
+assert link in text
+text = text.replace(link, "<style>\n" + open(css, encoding="utf-8").read() + "</style>")
+open(html, "w", encoding="utf-8").write(text)
+PY
+rm "$site/page.css"
+
+# The service worker keeps the files of every visit at once, a language's
+# when it is first loaded; its cache is named by the content of all, so a
+# new build replaces what an old visit kept.
+files=$(cd "$site" && find . -type f ! -name sw.js ! -path './texts/??.json' ! -path './texts/??_??.json' \
+        ! -path './names/*' | LC_ALL=C sort)
+all=$(cd "$site" && find . -type f ! -name sw.js | LC_ALL=C sort)
+version=$(cd "$site" && printf '%s\n' "$all" | xargs sha256sum | sha256sum | cut -c1-16)
 list=$(printf '%s\n' "./" $files | /usr/bin/python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))')
 /usr/bin/python3 - "$site/sw.js" "$version" "$list" <<'PY'
 import sys

@@ -420,5 +420,8 @@ async function start() {
   globalThis.plenora = { model: state.model, acceptedPart };
 }
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
-start();
+// The worker after the page is ready: its first fill of the cache does not
+// compete with the first visit's own loads.
+start().then(() => {
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+});

@@ -1,6 +1,7 @@
-// Offline after the first visit: every file of the site is kept at install
-// (SITE_FILES is written into this file by the build), and answered from
-// the cache first; a new build's worker replaces the old cache.
+// Offline after the first visit: the files every visit loads are kept at
+// install (the build writes their list into this file), a language's
+// texts and names once they are loaded, and all are answered from the cache
+// first; a new build's worker replaces the old cache.
 const Cache = "plenora-SITE_VERSION";
 const Files = SITE_FILES;
 
@@ -20,6 +21,16 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith(
-    caches.match(event.request, { ignoreSearch: true }).then((hit) => hit ?? fetch(event.request)),
+    caches.match(event.request, { ignoreSearch: true }).then(
+      (hit) =>
+        hit ??
+        fetch(event.request).then((response) => {
+          if (response.ok && new URL(event.request.url).origin === self.location.origin) {
+            const copy = response.clone();
+            caches.open(Cache).then((cache) => cache.put(event.request, copy));
+          }
+          return response;
+        }),
+    ),
   );
 });
