@@ -129,7 +129,7 @@ assets: deps-tools
 	build-tools/draw_assets assets translations
 
 # The formatting and static checks that CI runs first.
-style: deps-test
+style: deps-test deps-web
 	scripts/check-style.sh
 
 # The web page: a static folder, $(WEB_BUILD)/site/, that any web server can

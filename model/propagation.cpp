@@ -101,7 +101,8 @@ void Propagation::followEarth(int source, const std::string &earthText, const Re
     for (const Body &body : Bodies) {
         if (body.isEarth() || body.tag == source)
             continue;
-        const long double product = extended::multiply(static_cast<long double>(earth), relativeWeight(body.tag, weights));
+        const long double product =
+            extended::multiply(static_cast<long double>(earth), relativeWeight(body.tag, weights));
         if (!std::isfinite(product))
             throw OverflowError();
         pass.shown.push_back({body.tag, formatWeight(product, separator_)});

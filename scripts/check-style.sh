@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The conventions kept by tools, checked before any test runs: every source
 # formatted as .clang-format says, app/, ui/, model/, platform/ and tools/ clean under
-# .clang-tidy, and every shell script clean under shellcheck. Each finding names its file and line.
+# .clang-tidy, every shell script clean under shellcheck, and the page's
+# JavaScript formatted by prettier and clean under eslint (both pinned in
+# web/package-lock.json). Each finding names its file and line.
 # Usage: check-style.sh [BUILD_DIR]   (default build-tidy; configured here for
 # its compile_commands.json, nothing is built; the drawing tool, a project of
 # its own, is configured beside it in BUILD_DIR-tools)
@@ -10,17 +12,17 @@ cd "$(dirname "$0")/.."
 build=${1:-build-tidy}
 jobs=$(nproc)
 
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|ui|model|platform|tests|bench|fuzz|tools)/')
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|ui|model|platform|tests|bench|fuzz|tools|web)/')
 echo "clang-format: ${#sources[@]} files"
 clang-format-14 --dry-run -Werror "${sources[@]}"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLENORA_TESTS=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 cmake -S tools/draw_assets -B "$build-tools" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
-# The Windows files, and the drag outline of systems without X11, are not in
-# this build (formatted all the same).
+# The Windows files, the drag outline of systems without X11 and the
+# browser's file layer are not in this build (formatted all the same).
 mapfile -t checked < <(git ls-files -- 'app/*.cpp' 'ui/*.cpp' 'model/*.cpp' 'platform/*.cpp' 'tools/embed_pictures/*.cpp' |
-    grep -v -e '_windows\.cpp$' -e '^platform/native_outline_other\.cpp$')
+    grep -v -e '_windows\.cpp$' -e '^platform/native_outline_other\.cpp$' -e '^platform/file_platform_browser\.cpp$')
 mapfile -t tools < <(git ls-files -- 'tools/draw_assets/*.cpp')
 echo "clang-tidy: $((${#checked[@]} + ${#tools[@]})) files"
 printf '%s\n' "${checked[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build" --quiet
@@ -28,4 +30,11 @@ printf '%s\n' "${tools[@]}" | xargs -P "$jobs" -n 1 clang-tidy-14 -p "$build-too
 mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
 echo "shellcheck: ${#scripts[@]} files"
 shellcheck "${scripts[@]}"
+
+(cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+mapfile -t js < <(git ls-files -- 'web/*.js' 'web/*.mjs' 'platform/browser/*.js')
+echo "prettier and eslint: ${#js[@]} files"
+web/node_modules/.bin/prettier --config web/.prettierrc.json --check "${js[@]}"
+# From the project's folder, so the configuration's paths are the project's.
+web/node_modules/.bin/eslint --config web/eslint.config.js "${js[@]}"
 echo "style: clean"

@@ -38,7 +38,7 @@ files=$(cd "$site" && find . -type f ! -name sw.js ! -path './texts/??.json' ! -
         ! -path './names/*' | LC_ALL=C sort)
 all=$(cd "$site" && find . -type f ! -name sw.js | LC_ALL=C sort)
 version=$(cd "$site" && printf '%s\n' "$all" | xargs sha256sum | sha256sum | cut -c1-16)
-list=$(printf '%s\n' "./" $files | /usr/bin/python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))')
+list=$(printf '%s\n' "./" "$files" | /usr/bin/python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))')
 /usr/bin/python3 - "$site/sw.js" "$version" "$list" <<'PY'
 import sys
 path, version, files = sys.argv[1:]

@@ -13,7 +13,7 @@ namespace plenora::page {
 
 namespace {
 
-Failure failureOf(std::exception_ptr thrown)
+Failure failureOf(const std::exception_ptr &thrown)
 {
     try {
         std::rethrow_exception(thrown);
@@ -35,8 +35,7 @@ const long double Increment = extended::rounded(0.1L);
 
 } // namespace
 
-PageModel::PageModel(char separator)
-    : separator_(separator), settings_(SettingsPath), propagation_(separator)
+PageModel::PageModel(char separator) : separator_(separator), settings_(SettingsPath), propagation_(separator)
 {
     propagation_.setSettings(&settings_);
     propagation_.setArmed(true);

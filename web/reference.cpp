@@ -13,6 +13,7 @@
 
 #include "bodies.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,55 @@ std::string json(std::string_view bytes)
     return out + '"';
 }
 
+using Fields = std::array<std::string, plenora::BodyCount>;
+
+// The field's text changes (and the others follow) only when it reads
+// differently, letter case aside.
+bool sameText(const std::string &a, const std::string &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return fuzz::lower(x) == fuzz::lower(y); });
+}
+
+// One action made from the bytes, done to the fields as the page does it;
+// its JSON object.
+std::string act(const plenora::page::PageModel &model, Fields &fields, fuzz::Bytes in)
+{
+    const int tag = 1 + in.next() % plenora::BodyCount;
+    const bool step = in.next() % 4 == 0;
+    std::string &field = fields.at(plenora::indexOf(tag));
+    std::string line = "{\"tag\":" + std::to_string(tag);
+    std::string failure;
+    bool pass = true;
+    if (step) {
+        const int direction = in.next() % 2 ? 1 : -1;
+        line += ",\"step\":" + std::to_string(direction);
+        const plenora::page::Stepped s = model.stepped(field, direction);
+        if (s.failure)
+            failure = s.failure->message;
+        pass = !s.failure && !sameText(s.text, field);
+        field = s.text;
+    } else {
+        field = fuzz::value(in, fuzz::NumberAlphabet, fuzz::NumberWords);
+        line += ",\"type\":" + json(field);
+    }
+    line += ",\"shown\":[";
+    if (pass) {
+        const plenora::page::Outcome outcome =
+            model.changed(tag, field, fields.at(plenora::indexOf(plenora::EarthTag)));
+        for (std::size_t k = 0; k < outcome.shown.size(); ++k) {
+            fields.at(plenora::indexOf(outcome.shown[k].tag)) = outcome.shown[k].text;
+            line += (k ? ",[" : "[") + std::to_string(outcome.shown[k].tag) + "," + json(outcome.shown[k].text) + "]";
+        }
+        if (outcome.failure)
+            failure = outcome.failure->message;
+    }
+    line += "]";
+    if (!failure.empty())
+        line += ",\"failure\":" + json(failure);
+    return line + "}";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,7 +102,7 @@ int main(int argc, char **argv)
     const long count = std::strtol(argv[1], nullptr, 10);
     std::mt19937 random(static_cast<std::mt19937::result_type>(std::strtoul(argv[2], nullptr, 10)));
     const plenora::page::PageModel model('.');
-    std::array<std::string, plenora::BodyCount> fields;
+    Fields fields;
     std::printf("[\n");
     for (long i = 0; i < count; ++i) {
         if (i % 16 == 0)
@@ -67,47 +117,8 @@ int main(int argc, char **argv)
         if (bytes[4] % 2 == 0)
             for (std::size_t k = 3; k < bytes.size(); ++k)
                 bytes.at(k) &= 0xBF;
-        fuzz::Bytes in(bytes.data(), bytes.size());
-        const int tag = 1 + in.next() % plenora::BodyCount;
-        const bool step = in.next() % 4 == 0;
-        std::string &field = fields.at(plenora::indexOf(tag));
-        std::string line = "{\"tag\":" + std::to_string(tag);
-        std::string failure;
-        if (step) {
-            const int direction = in.next() % 2 ? 1 : -1;
-            line += ",\"step\":" + std::to_string(direction);
-            const plenora::page::Stepped s = model.stepped(field, direction);
-            if (s.failure)
-                failure = s.failure->message;
-            // The field's text changes (and the others follow) only when it
-            // reads differently, letter case aside.
-            const bool same = s.failure || std::equal(s.text.begin(), s.text.end(), field.begin(), field.end(),
-                                                      [](char a, char b) { return fuzz::lower(a) == fuzz::lower(b); });
-            field = s.text;
-            if (same) {
-                line += ",\"shown\":[]";
-                if (!failure.empty())
-                    line += ",\"failure\":" + json(failure);
-                std::printf("%s}%s\n", line.c_str(), i + 1 < count ? "," : "");
-                continue;
-            }
-        } else {
-            field = fuzz::value(in, fuzz::NumberAlphabet, fuzz::NumberWords);
-            line += ",\"type\":" + json(field);
-        }
-        const plenora::page::Outcome outcome =
-            model.changed(tag, field, fields.at(plenora::indexOf(plenora::EarthTag)));
-        line += ",\"shown\":[";
-        for (std::size_t k = 0; k < outcome.shown.size(); ++k) {
-            fields.at(plenora::indexOf(outcome.shown[k].tag)) = outcome.shown[k].text;
-            line += (k ? ",[" : "[") + std::to_string(outcome.shown[k].tag) + "," + json(outcome.shown[k].text) + "]";
-        }
-        line += "]";
-        if (outcome.failure)
-            failure = outcome.failure->message;
-        if (!failure.empty())
-            line += ",\"failure\":" + json(failure);
-        std::printf("%s}%s\n", line.c_str(), i + 1 < count ? "," : "");
+        std::printf("%s%s\n", act(model, fields, fuzz::Bytes(bytes.data(), bytes.size())).c_str(),
+                    i + 1 < count ? "," : "");
     }
     std::printf("]\n");
     return 0;

@@ -11,178 +11,181 @@ const $ = (id) => document.getElementById(id);
 // one character per byte. A field's text goes in as UTF-8, as the desktop
 // hands it over; the model's messages come back as UTF-8.
 function utf8Bytes(text) {
-  return Array.from(new TextEncoder().encode(text), (b) => String.fromCharCode(b)).join("");
+    return Array.from(new TextEncoder().encode(text), (b) => String.fromCharCode(b)).join("");
 }
 function fromUtf8Bytes(bytes) {
-  return new TextDecoder().decode(Uint8Array.from(bytes, (c) => c.charCodeAt(0)));
+    return new TextDecoder().decode(Uint8Array.from(bytes, (c) => c.charCodeAt(0)));
 }
 // An adjust panel field's text as it is saved: a character without a
 // Latin-1 code becomes "?".
 function latin1(text) {
-  return text.replace(/[^\x00-\xff]/g, "?");
+    return Array.from(text, (c) => (c.codePointAt(0) > 0xff ? "?" : c)).join("");
 }
 
 const state = {
-  model: null,
-  layout: [],
-  fields: new Map(), // tag -> input
-  language: "",
-  shipped: [],
-  keyboardFocus: false,
+    model: null,
+    layout: [],
+    fields: new Map(), // tag -> input
+    language: "",
+    shipped: [],
+    keyboardFocus: false,
 };
 const EarthTag = 4;
 
 // ---- the error report
 
 function failureTexts(failure) {
-  const message = failure.text
-    ? fill(tr("Errors", fromUtf8Bytes(failure.text)), fromUtf8Bytes(failure.argument))
-    : fromUtf8Bytes(failure.message);
-  const details = failure.detailsText
-    ? fill(tr("Errors", failure.detailsText), fromUtf8Bytes(failure.detailsFirst), fromUtf8Bytes(failure.detailsSecond))
-    : fromUtf8Bytes(failure.details);
-  return { message, details };
+    const message = failure.text
+        ? fill(tr("Errors", fromUtf8Bytes(failure.text)), fromUtf8Bytes(failure.argument))
+        : fromUtf8Bytes(failure.message);
+    const details = failure.detailsText
+        ? fill(
+              tr("Errors", failure.detailsText),
+              fromUtf8Bytes(failure.detailsFirst),
+              fromUtf8Bytes(failure.detailsSecond),
+          )
+        : fromUtf8Bytes(failure.details);
+    return { message, details };
 }
 
 function report(failure) {
-  const { message, details } = failureTexts(failure);
-  $("reportMessage").textContent = message;
-  $("reportDetailsText").textContent = details;
-  $("reportDetails").hidden = details === "";
-  $("reportDetails").open = false;
-  const dialog = $("report");
-  if (!dialog.open) dialog.showModal();
+    const { message, details } = failureTexts(failure);
+    $("reportMessage").textContent = message;
+    $("reportDetailsText").textContent = details;
+    $("reportDetails").hidden = details === "";
+    $("reportDetails").open = false;
+    const dialog = $("report");
+    if (!dialog.open) dialog.showModal();
 }
 
 // ---- the weight fields
 
 function say(text) {
-  // Emptied first, so the same words said twice are heard twice.
-  const region = $("announce");
-  region.textContent = "";
-  requestAnimationFrame(() => {
-    region.textContent = text;
-  });
+    // Emptied first, so the same words said twice are heard twice.
+    const region = $("announce");
+    region.textContent = "";
+    requestAnimationFrame(() => {
+        region.textContent = text;
+    });
 }
 
 function show(tag, text) {
-  const input = state.fields.get(tag);
-  if (input.value !== text) input.value = text;
+    const input = state.fields.get(tag);
+    if (input.value !== text) input.value = text;
 }
 
 // The pass the model computes for the user's change of a field: the texts
 // before a failure stay shown, then the failure is reported.
 function followEdit(tag) {
-  const earth = state.fields.get(EarthTag).value;
-  const outcome = state.model.changed(tag, utf8Bytes(state.fields.get(tag).value), utf8Bytes(earth));
-  for (const shown of outcome.shown) show(shown.tag, fromUtf8Bytes(shown.text));
-  if (outcome.failure) report(outcome.failure);
+    const earth = state.fields.get(EarthTag).value;
+    const outcome = state.model.changed(tag, utf8Bytes(state.fields.get(tag).value), utf8Bytes(earth));
+    for (const shown of outcome.shown) show(shown.tag, fromUtf8Bytes(shown.text));
+    if (outcome.failure) report(outcome.failure);
 }
 
 function step(tag, direction) {
-  const input = state.fields.get(tag);
-  const before = input.value;
-  const stepped = state.model.stepped(utf8Bytes(before), direction);
-  if (stepped.failure) {
-    report(stepped.failure);
-    return;
-  }
-  const text = fromUtf8Bytes(stepped.text);
-  input.value = text;
-  if (text.toLowerCase() === before.toLowerCase()) return;
-  // Told before the others follow, so a failing pass still lets a reader
-  // hear what the field shows.
-  say(`${input.getAttribute("aria-label")} ${text}`);
-  followEdit(tag);
+    const input = state.fields.get(tag);
+    const before = input.value;
+    const stepped = state.model.stepped(utf8Bytes(before), direction);
+    if (stepped.failure) {
+        report(stepped.failure);
+        return;
+    }
+    const text = fromUtf8Bytes(stepped.text);
+    input.value = text;
+    if (text.toLowerCase() === before.toLowerCase()) return;
+    // Told before the others follow, so a failing pass still lets a reader
+    // hear what the field shows.
+    say(`${input.getAttribute("aria-label")} ${text}`);
+    followEdit(tag);
 }
 
 // The typing filter: digits, signs and control characters always; the
 // separator and the exponent letter once in the whole text, even in the part
 // a selection would replace.
 function acceptsTyped(current, ch, separator) {
-  if (ch < " " || ch === "\x7f" || (ch >= "0" && ch <= "9") || ch === "+" || ch === "-") return true;
-  if (ch === separator) return !current.includes(ch);
-  if (ch === "e" || ch === "E") return !current.includes("e") && !current.includes("E");
-  return false;
+    if (ch < " " || ch === "\x7f" || (ch >= "0" && ch <= "9") || ch === "+" || ch === "-") return true;
+    if (ch === separator) return !current.includes(ch);
+    if (ch === "e" || ch === "E") return !current.includes("e") && !current.includes("E");
+    return false;
 }
 
 export function acceptedPart(current, typed, separator) {
-  let kept = "";
-  for (const ch of typed) {
-    // A later character of the same input sees the earlier ones in place.
-    const repeats =
-      (ch === separator && kept.includes(ch)) || ((ch === "e" || ch === "E") && /[eE]/.test(kept));
-    if (acceptsTyped(current, ch, separator) && !repeats) kept += ch;
-  }
-  return kept;
+    let kept = "";
+    for (const ch of typed) {
+        // A later character of the same input sees the earlier ones in place.
+        const repeats = (ch === separator && kept.includes(ch)) || ((ch === "e" || ch === "E") && /[eE]/.test(kept));
+        if (acceptsTyped(current, ch, separator) && !repeats) kept += ch;
+    }
+    return kept;
 }
 
 function buildField(body) {
-  const box = document.createElement("div");
-  box.className = "field";
-  box.style.left = `calc(var(--px) * ${body.left - 1})`;
-  box.style.top = `calc(var(--px) * ${body.top - 1})`;
-  box.style.width = `calc(var(--px) * ${body.width})`;
-  box.style.zIndex = String(body.stackingRank + 1);
-  const id = `${body.field}Weight`;
-  const label = document.createElement("label");
-  label.htmlFor = id;
-  const input = document.createElement("input");
-  input.id = id;
-  input.type = "text";
-  input.inputMode = "decimal";
-  input.autocomplete = "off";
-  input.spellcheck = false;
-  input.value = "0.0";
-  input.dataset.tag = String(body.tag);
-  const steps = document.createElement("div");
-  steps.className = "steps";
-  const up = document.createElement("button");
-  const down = document.createElement("button");
-  for (const [button, cls, direction] of [
-    [up, "up", 1],
-    [down, "down", -1],
-  ]) {
-    button.type = "button";
-    button.className = cls;
-    // Up and Down step from the keyboard; the buttons are for pointers and
-    // screen readers, as the desktop's spin button is.
-    button.tabIndex = -1;
-    button.addEventListener("click", () => {
-      step(body.tag, direction);
-    });
-    button.addEventListener("pointerdown", (e) => {
-      if (e.pointerType === "mouse") e.preventDefault();
-      input.focus({ preventScroll: true });
-    });
-    steps.append(button);
-  }
-  const separator = state.separator;
-  input.addEventListener("beforeinput", (e) => {
-    if (e.inputType !== "insertText" || e.data == null) return;
-    const kept = acceptedPart(input.value, e.data, separator);
-    if (kept === e.data) return;
-    e.preventDefault();
-    if (kept) {
-      input.setRangeText(kept, input.selectionStart, input.selectionEnd, "end");
-      input.dispatchEvent(new Event("input", { bubbles: true }));
+    const box = document.createElement("div");
+    box.className = "field";
+    box.style.left = `calc(var(--px) * ${body.left - 1})`;
+    box.style.top = `calc(var(--px) * ${body.top - 1})`;
+    box.style.width = `calc(var(--px) * ${body.width})`;
+    box.style.zIndex = String(body.stackingRank + 1);
+    const id = `${body.field}Weight`;
+    const label = document.createElement("label");
+    label.htmlFor = id;
+    const input = document.createElement("input");
+    input.id = id;
+    input.type = "text";
+    input.inputMode = "decimal";
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    input.value = "0.0";
+    input.dataset.tag = String(body.tag);
+    const steps = document.createElement("div");
+    steps.className = "steps";
+    const up = document.createElement("button");
+    const down = document.createElement("button");
+    for (const [button, cls, direction] of [
+        [up, "up", 1],
+        [down, "down", -1],
+    ]) {
+        button.type = "button";
+        button.className = cls;
+        // Up and Down step from the keyboard; the buttons are for pointers and
+        // screen readers, as the desktop's spin button is.
+        button.tabIndex = -1;
+        button.addEventListener("click", () => {
+            step(body.tag, direction);
+        });
+        button.addEventListener("pointerdown", (e) => {
+            if (e.pointerType === "mouse") e.preventDefault();
+            input.focus({ preventScroll: true });
+        });
+        steps.append(button);
     }
-  });
-  input.addEventListener("input", () => followEdit(body.tag));
-  input.addEventListener("keydown", (e) => {
-    if ((e.key === "ArrowUp" || e.key === "ArrowDown") && !e.altKey && !e.metaKey) {
-      e.preventDefault();
-      step(body.tag, e.key === "ArrowUp" ? 1 : -1);
-    }
-  });
-  // From the keyboard a field shows selected, ready to type over; Earth's
-  // keeps the caret where it was, as its change recomputes every other body.
-  input.addEventListener("focus", () => {
-    if (state.keyboardFocus && body.tag !== EarthTag) input.select();
-  });
-  box.append(label, input, steps);
-  state.fields.set(body.tag, input);
-  return box;
+    const separator = state.separator;
+    input.addEventListener("beforeinput", (e) => {
+        if (e.inputType !== "insertText" || e.data == null) return;
+        const kept = acceptedPart(input.value, e.data, separator);
+        if (kept === e.data) return;
+        e.preventDefault();
+        if (kept) {
+            input.setRangeText(kept, input.selectionStart, input.selectionEnd, "end");
+            input.dispatchEvent(new Event("input", { bubbles: true }));
+        }
+    });
+    input.addEventListener("input", () => followEdit(body.tag));
+    input.addEventListener("keydown", (e) => {
+        if ((e.key === "ArrowUp" || e.key === "ArrowDown") && !e.altKey && !e.metaKey) {
+            e.preventDefault();
+            step(body.tag, e.key === "ArrowUp" ? 1 : -1);
+        }
+    });
+    // From the keyboard a field shows selected, ready to type over; Earth's
+    // keeps the caret where it was, as its change recomputes every other body.
+    input.addEventListener("focus", () => {
+        if (state.keyboardFocus && body.tag !== EarthTag) input.select();
+    });
+    box.append(label, input, steps);
+    state.fields.set(body.tag, input);
+    return box;
 }
 
 // ---- the adjust panel
@@ -190,238 +193,238 @@ function buildField(body) {
 const adjustInputs = new Map();
 
 function buildAdjustRows() {
-  const rows = $("rows");
-  for (const body of state.layout) {
-    const label = document.createElement("label");
-    const input = document.createElement("input");
-    input.id = `${body.field}RelativeWeight`;
-    input.type = "text";
-    input.inputMode = "decimal";
-    input.autocomplete = "off";
-    input.spellcheck = false;
-    input.disabled = body.tag === EarthTag;
-    label.htmlFor = input.id;
-    rows.append(label, input);
-    adjustInputs.set(body.tag, { input, label });
-  }
+    const rows = $("rows");
+    for (const body of state.layout) {
+        const label = document.createElement("label");
+        const input = document.createElement("input");
+        input.id = `${body.field}RelativeWeight`;
+        input.type = "text";
+        input.inputMode = "decimal";
+        input.autocomplete = "off";
+        input.spellcheck = false;
+        input.disabled = body.tag === EarthTag;
+        label.htmlFor = input.id;
+        rows.append(label, input);
+        adjustInputs.set(body.tag, { input, label });
+    }
 }
 
 function fillAdjust(texts) {
-  state.layout.forEach((body, i) => {
-    adjustInputs.get(body.tag).input.value = texts[i];
-  });
+    state.layout.forEach((body, i) => {
+        adjustInputs.get(body.tag).input.value = texts[i];
+    });
 }
 
 function openAdjust() {
-  $("aboutPanel").hidden = true;
-  fillAdjust(state.model.relativeWeights());
-  $("adjustPanel").hidden = false;
-  adjustInputs.get(1).input.focus();
+    $("aboutPanel").hidden = true;
+    fillAdjust(state.model.relativeWeights());
+    $("adjustPanel").hidden = false;
+    adjustInputs.get(1).input.focus();
 }
 
 function closeAdjust() {
-  $("adjustPanel").hidden = true;
-  $("adjustButton").focus();
+    $("adjustPanel").hidden = true;
+    $("adjustButton").focus();
 }
 
 function resetAdjust() {
-  fillAdjust(state.layout.map((b) => b.defaultText));
-  say(tr("plenora::AdjustPanel", "Relative weights reset to the defaults"));
+    fillAdjust(state.layout.map((b) => b.defaultText));
+    say(tr("plenora::AdjustPanel", "Relative weights reset to the defaults"));
 }
 
 function panelTexts() {
-  return state.layout.map((b) => latin1(adjustInputs.get(b.tag).input.value));
+    return state.layout.map((b) => latin1(adjustInputs.get(b.tag).input.value));
 }
 
 // The panel's values saved as one change; the text then kept in storage.
 function saveAdjust() {
-  const failure = state.model.save(panelTexts());
-  if (failure) {
-    report(failure);
-    return false;
-  }
-  storage.keepSettings(state.model.settingsText());
-  return true;
+    const failure = state.model.save(panelTexts());
+    if (failure) {
+        report(failure);
+        return false;
+    }
+    storage.keepSettings(state.model.settingsText());
+    return true;
 }
 
 async function openSettingsFile(file) {
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  let text = "";
-  for (const b of bytes) text += String.fromCharCode(b);
-  const failure = state.model.open(text);
-  if (failure) {
-    report(failure);
-    return;
-  }
-  storage.keepSettings(state.model.settingsText());
-  fillAdjust(state.model.relativeWeights());
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    let text = "";
+    for (const b of bytes) text += String.fromCharCode(b);
+    const failure = state.model.open(text);
+    if (failure) {
+        report(failure);
+        return;
+    }
+    storage.keepSettings(state.model.settingsText());
+    fillAdjust(state.model.relativeWeights());
 }
 
 function saveSettingsFile() {
-  if (!saveAdjust()) return;
-  const text = state.model.settingsText();
-  const blob = new Blob([Uint8Array.from(text, (c) => c.charCodeAt(0))], { type: "text/plain" });
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(blob);
-  link.download = "Plenora.ini";
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    if (!saveAdjust()) return;
+    const text = state.model.settingsText();
+    const blob = new Blob([Uint8Array.from(text, (c) => c.charCodeAt(0))], { type: "text/plain" });
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = "Plenora.ini";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
 // ---- the about panel
 
 function toggleAbout() {
-  const panel = $("aboutPanel");
-  panel.hidden = !panel.hidden;
-  if (!panel.hidden) {
-    $("adjustPanel").hidden = true;
-    $("makerLink").focus();
-    say(panel.getAttribute("aria-description"));
-  }
+    const panel = $("aboutPanel");
+    panel.hidden = !panel.hidden;
+    if (!panel.hidden) {
+        $("adjustPanel").hidden = true;
+        $("makerLink").focus();
+        say(panel.getAttribute("aria-description"));
+    }
 }
 
 // ---- texts
 
 function applyTexts() {
-  const html = document.documentElement;
-  html.lang = state.language ? state.language.replace("_", "-") : "en";
-  html.dir = isRightToLeft(state.language) ? "rtl" : "ltr";
-  const main = "plenora::MainWindow";
-  $("instructions").textContent = tr(
-    main,
-    "Change the weight in any solar system object's weight control \nto calculate what that weight would be on the other objects.",
-  );
-  $("adjustButton").textContent = tr(main, "Adjust");
-  $("adjustButton").title = tr(main, "Adjust the relative weights");
-  $("aboutButton").textContent = tr(main, "About");
-  $("aboutButton").title = tr(main, "About Plenora");
-  const panel = "plenora::AdjustPanel";
-  $("prompt").textContent = tr(panel, "Specify the relative weights for each solar system object.");
-  $("resetButton").textContent = tr(panel, "reset");
-  $("resetButton").title = tr(panel, "Reset the relative weights to their defaults");
-  $("okButton").textContent = tr(panel, "OK");
-  $("reportOk").textContent = tr(panel, "OK");
-  $("openButton").textContent = tr("plenora::Page", "Open settings file…");
-  $("saveButton").textContent = tr("plenora::Page", "Save settings file…");
-  $("reportDetailsTitle").textContent = tr("plenora::Page", "Details");
-  $("language").setAttribute("aria-label", tr("plenora::Page", "Language"));
-  const spin = "plenora::DiagonalSpinButton";
-  for (const body of state.layout) {
-    const name = tr("Bodies", body.name);
-    const input = state.fields.get(body.tag);
-    input.setAttribute("aria-label", fill(tr(main, "%1 weight"), name));
-    input.labels[0].textContent = name;
-    const [up, down] = input.nextElementSibling.children;
-    up.setAttribute("aria-label", tr(spin, "Step up"));
-    up.title = tr(spin, "Raises the weight by one step");
-    down.setAttribute("aria-label", tr(spin, "Step down"));
-    down.title = tr(spin, "Lowers the weight by one step");
-    const row = adjustInputs.get(body.tag);
-    row.label.textContent = tr("Bodies", body.caption);
-    row.input.setAttribute("aria-label", fill(tr(panel, "%1 relative weight"), name));
-  }
-  const about = "plenora::AboutPanel";
-  $("aboutPanel").setAttribute("aria-label", tr(about, "About Plenora"));
-  $("makerLink").title = tr(about, "Opens the maker's home page");
-  $("studio").textContent = tr(about, "Software Studio");
-  $("copyright").textContent = tr(about, "Copyright © Kestrova.\nAll rights reserved.");
-  $("freeware").textContent = tr(about, "Freeware");
-  $("credits").textContent = tr(about, "Image and Relative Weights courtesy of NASA");
-  const sentences = [
-    `Kestrova ${$("studio").textContent}`,
-    $("freeware").textContent,
-    $("copyright").textContent.replace(/\s+/g, " "),
-    $("credits").textContent,
-  ].map((s) => (s.endsWith(".") ? s : `${s}.`));
-  $("aboutPanel").setAttribute("aria-description", sentences.join(" "));
-  drawNames($("names"), state.layout, state.language);
+    const html = document.documentElement;
+    html.lang = state.language ? state.language.replace("_", "-") : "en";
+    html.dir = isRightToLeft(state.language) ? "rtl" : "ltr";
+    const main = "plenora::MainWindow";
+    $("instructions").textContent = tr(
+        main,
+        "Change the weight in any solar system object's weight control \nto calculate what that weight would be on the other objects.",
+    );
+    $("adjustButton").textContent = tr(main, "Adjust");
+    $("adjustButton").title = tr(main, "Adjust the relative weights");
+    $("aboutButton").textContent = tr(main, "About");
+    $("aboutButton").title = tr(main, "About Plenora");
+    const panel = "plenora::AdjustPanel";
+    $("prompt").textContent = tr(panel, "Specify the relative weights for each solar system object.");
+    $("resetButton").textContent = tr(panel, "reset");
+    $("resetButton").title = tr(panel, "Reset the relative weights to their defaults");
+    $("okButton").textContent = tr(panel, "OK");
+    $("reportOk").textContent = tr(panel, "OK");
+    $("openButton").textContent = tr("plenora::Page", "Open settings file…");
+    $("saveButton").textContent = tr("plenora::Page", "Save settings file…");
+    $("reportDetailsTitle").textContent = tr("plenora::Page", "Details");
+    $("language").setAttribute("aria-label", tr("plenora::Page", "Language"));
+    const spin = "plenora::DiagonalSpinButton";
+    for (const body of state.layout) {
+        const name = tr("Bodies", body.name);
+        const input = state.fields.get(body.tag);
+        input.setAttribute("aria-label", fill(tr(main, "%1 weight"), name));
+        input.labels[0].textContent = name;
+        const [up, down] = input.nextElementSibling.children;
+        up.setAttribute("aria-label", tr(spin, "Step up"));
+        up.title = tr(spin, "Raises the weight by one step");
+        down.setAttribute("aria-label", tr(spin, "Step down"));
+        down.title = tr(spin, "Lowers the weight by one step");
+        const row = adjustInputs.get(body.tag);
+        row.label.textContent = tr("Bodies", body.caption);
+        row.input.setAttribute("aria-label", fill(tr(panel, "%1 relative weight"), name));
+    }
+    const about = "plenora::AboutPanel";
+    $("aboutPanel").setAttribute("aria-label", tr(about, "About Plenora"));
+    $("makerLink").title = tr(about, "Opens the maker's home page");
+    $("studio").textContent = tr(about, "Software Studio");
+    $("copyright").textContent = tr(about, "Copyright © Kestrova.\nAll rights reserved.");
+    $("freeware").textContent = tr(about, "Freeware");
+    $("credits").textContent = tr(about, "Image and Relative Weights courtesy of NASA");
+    const sentences = [
+        `Kestrova ${$("studio").textContent}`,
+        $("freeware").textContent,
+        $("copyright").textContent.replace(/\s+/g, " "),
+        $("credits").textContent,
+    ].map((s) => (s.endsWith(".") ? s : `${s}.`));
+    $("aboutPanel").setAttribute("aria-description", sentences.join(" "));
+    drawNames($("names"), state.layout, state.language);
 }
 
 async function useLanguage(language) {
-  state.language = language;
-  await loadTexts(language);
-  applyTexts();
+    state.language = language;
+    await loadTexts(language);
+    applyTexts();
 }
 
 function buildLanguageChoice() {
-  const select = $("language");
-  for (const language of ["", ...state.shipped]) {
-    const option = document.createElement("option");
-    option.value = language;
-    option.textContent = languageName(language);
-    option.lang = language ? language.replace("_", "-") : "en";
-    select.append(option);
-  }
-  select.value = state.language;
-  select.addEventListener("change", () => {
-    storage.pickLanguage(select.value);
-    useLanguage(select.value);
-  });
+    const select = $("language");
+    for (const language of ["", ...state.shipped]) {
+        const option = document.createElement("option");
+        option.value = language;
+        option.textContent = languageName(language);
+        option.lang = language ? language.replace("_", "-") : "en";
+        select.append(option);
+    }
+    select.value = state.language;
+    select.addEventListener("change", () => {
+        storage.pickLanguage(select.value);
+        useLanguage(select.value);
+    });
 }
 
 // ---- start
 
 function bindKeys() {
-  document.addEventListener("keydown", (e) => {
-    state.keyboardFocus = e.key === "Tab";
-    // F1 and Ctrl+, belong to the browser: Alt+A and Alt+I stand for them.
-    if (e.altKey && !e.ctrlKey && !e.metaKey) {
-      const key = e.key.toLowerCase();
-      if (key === "a") openAdjust();
-      else if (key === "i") toggleAbout();
-      else if (key === "r" && !$("adjustPanel").hidden) resetAdjust();
-      else return;
-      e.preventDefault();
-    } else if (e.key === "Escape" && !$("report").open) {
-      if (!$("adjustPanel").hidden) closeAdjust();
-      else if (!$("aboutPanel").hidden) toggleAbout();
-    }
-  });
-  document.addEventListener("pointerdown", () => {
-    state.keyboardFocus = false;
-  });
-  $("adjustButton").addEventListener("click", openAdjust);
-  $("aboutButton").addEventListener("click", toggleAbout);
-  $("resetButton").addEventListener("click", resetAdjust);
-  $("okButton").addEventListener("click", () => {
-    if (saveAdjust()) closeAdjust();
-  });
-  $("openButton").addEventListener("click", () => $("openFile").click());
-  $("openFile").addEventListener("change", async () => {
-    const [file] = $("openFile").files;
-    $("openFile").value = "";
-    if (file) await openSettingsFile(file);
-  });
-  $("saveButton").addEventListener("click", saveSettingsFile);
-  for (const id of ["aboutPicture", "freeware"]) $(id).addEventListener("click", toggleAbout);
+    document.addEventListener("keydown", (e) => {
+        state.keyboardFocus = e.key === "Tab";
+        // F1 and Ctrl+, belong to the browser: Alt+A and Alt+I stand for them.
+        if (e.altKey && !e.ctrlKey && !e.metaKey) {
+            const key = e.key.toLowerCase();
+            if (key === "a") openAdjust();
+            else if (key === "i") toggleAbout();
+            else if (key === "r" && !$("adjustPanel").hidden) resetAdjust();
+            else return;
+            e.preventDefault();
+        } else if (e.key === "Escape" && !$("report").open) {
+            if (!$("adjustPanel").hidden) closeAdjust();
+            else if (!$("aboutPanel").hidden) toggleAbout();
+        }
+    });
+    document.addEventListener("pointerdown", () => {
+        state.keyboardFocus = false;
+    });
+    $("adjustButton").addEventListener("click", openAdjust);
+    $("aboutButton").addEventListener("click", toggleAbout);
+    $("resetButton").addEventListener("click", resetAdjust);
+    $("okButton").addEventListener("click", () => {
+        if (saveAdjust()) closeAdjust();
+    });
+    $("openButton").addEventListener("click", () => $("openFile").click());
+    $("openFile").addEventListener("change", async () => {
+        const [file] = $("openFile").files;
+        $("openFile").value = "";
+        if (file) await openSettingsFile(file);
+    });
+    $("saveButton").addEventListener("click", saveSettingsFile);
+    for (const id of ["aboutPicture", "freeware"]) $(id).addEventListener("click", toggleAbout);
 }
 
 async function start() {
-  state.separator = storage.decimalSeparator();
-  const [module, shipped] = await Promise.all([
-    loadModel(),
-    fetch("texts/languages.json").then((r) => r.json()),
-  ]);
-  state.shipped = shipped;
-  state.model = new module.Model(state.separator);
-  state.layout = module.layout();
-  const kept = storage.keptSettings();
-  if (kept != null) state.model.setSettingsText(kept);
-  const fields = $("fields");
-  for (const body of state.layout) fields.append(buildField(body));
-  buildAdjustRows();
-  const picked = storage.pickedLanguage();
-  state.language = picked != null && (picked === "" || shipped.includes(picked)) ? picked : chooseLanguage(storage.userLanguages(), shipped);
-  buildLanguageChoice();
-  bindKeys();
-  await useLanguage(state.language);
-  document.body.dataset.ready = "true";
-  // For the page tests, which replay the desktop's texts through the model.
-  globalThis.plenora = { model: state.model, acceptedPart };
+    state.separator = storage.decimalSeparator();
+    const [module, shipped] = await Promise.all([loadModel(), fetch("texts/languages.json").then((r) => r.json())]);
+    state.shipped = shipped;
+    state.model = new module.Model(state.separator);
+    state.layout = module.layout();
+    const kept = storage.keptSettings();
+    if (kept != null) state.model.setSettingsText(kept);
+    const fields = $("fields");
+    for (const body of state.layout) fields.append(buildField(body));
+    buildAdjustRows();
+    const picked = storage.pickedLanguage();
+    state.language =
+        picked != null && (picked === "" || shipped.includes(picked))
+            ? picked
+            : chooseLanguage(storage.userLanguages(), shipped);
+    buildLanguageChoice();
+    bindKeys();
+    await useLanguage(state.language);
+    document.body.dataset.ready = "true";
+    // For the page tests, which replay the desktop's texts through the model.
+    globalThis.plenora = { model: state.model, acceptedPart };
 }
 
 // The worker after the page is ready: its first fill of the cache does not
 // compete with the first visit's own loads.
 start().then(() => {
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 });

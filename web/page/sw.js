@@ -6,31 +6,36 @@ const Cache = "plenora-SITE_VERSION";
 const Files = SITE_FILES;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+    event.waitUntil(
+        caches
+            .open(Cache)
+            .then((cache) => cache.addAll(Files))
+            .then(() => self.skipWaiting()),
+    );
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(
-    caches
-      .keys()
-      .then((names) => Promise.all(names.filter((n) => n !== Cache).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()),
-  );
+    event.waitUntil(
+        caches
+            .keys()
+            .then((names) => Promise.all(names.filter((n) => n !== Cache).map((n) => caches.delete(n))))
+            .then(() => self.clients.claim()),
+    );
 });
 
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
-  event.respondWith(
-    caches.match(event.request, { ignoreSearch: true }).then(
-      (hit) =>
-        hit ??
-        fetch(event.request).then((response) => {
-          if (response.ok && new URL(event.request.url).origin === self.location.origin) {
-            const copy = response.clone();
-            caches.open(Cache).then((cache) => cache.put(event.request, copy));
-          }
-          return response;
-        }),
-    ),
-  );
+    if (event.request.method !== "GET") return;
+    event.respondWith(
+        caches.match(event.request, { ignoreSearch: true }).then(
+            (hit) =>
+                hit ??
+                fetch(event.request).then((response) => {
+                    if (response.ok && new URL(event.request.url).origin === self.location.origin) {
+                        const copy = response.clone();
+                        caches.open(Cache).then((cache) => cache.put(event.request, copy));
+                    }
+                    return response;
+                }),
+        ),
+    );
 });
