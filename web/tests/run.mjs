@@ -83,8 +83,9 @@ async function typeInto(page, field, keys, { before = null, selected = false } =
         before,
         selected,
     );
+    const named = { "\b": "Backspace", "\r": "Enter", "\x1b": "Escape" };
     for (const ch of keys) {
-        if (ch === "\b") await page.keyboard.press("Backspace");
+        if (named[ch]) await page.keyboard.press(named[ch]);
         else await page.keyboard.type(ch);
     }
 }
@@ -122,7 +123,9 @@ for (const c of table.stepping)
         const { page, ctx } = await openTablePage();
         await page.focus("#moonWeight");
         await page.$eval("#moonWeight", (e, b) => (e.value = b), c.before);
-        await page.keyboard.press(c.key);
+        if (c.modifier) await page.keyboard.down(c.modifier);
+        await page.keyboard.press(`Arrow${c.key}`);
+        if (c.modifier) await page.keyboard.up(c.modifier);
         expect(await text(page, "moon"), c.after, "the Moon field");
         await ctx.close();
     });
