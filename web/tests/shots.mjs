@@ -32,6 +32,7 @@ for (const [language, wanted] of [
         await page.goto(server.url, { waitUntil: "load" });
         await page.waitForSelector("body[data-ready]");
         await page.focus("#earthWeight");
+        await page.$eval("#earthWeight", (e) => e.select());
         await page.keyboard.type("60");
         await new Promise((r) => setTimeout(r, 300));
         await page.screenshot({ path: join(out, `${name}-${language}.png`), fullPage: true });
