@@ -2,6 +2,7 @@
 // and arrays in, plain objects and arrays out; a failure is an object, never
 // a thrown exception.
 #include "page_model.h"
+#include "page_texts.h"
 
 #include "bodies.h"
 #include "field_boxes.h"
@@ -139,6 +140,19 @@ val layout()
     return bodies;
 }
 
+// The page's own texts in English, by the names the page knows them by.
+val pageTexts()
+{
+    namespace t = plenora::page;
+    val out = val::object();
+    out.set("context", std::string(t::TextsContext));
+    out.set("openSettingsFile", std::string(t::OpenSettingsFile));
+    out.set("saveSettingsFile", std::string(t::SaveSettingsFile));
+    out.set("details", std::string(t::Details));
+    out.set("language", std::string(t::Language));
+    return out;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(plenora)
@@ -153,4 +167,5 @@ EMSCRIPTEN_BINDINGS(plenora)
         .function("setSettingsText", &Model::setSettingsText)
         .function("open", &Model::open);
     emscripten::function("layout", &layout);
+    emscripten::function("pageTexts", &pageTexts);
 }

@@ -304,10 +304,11 @@ function applyTexts() {
     $("resetButton").title = tr(panel, "Reset the relative weights to their defaults");
     $("okButton").textContent = tr(panel, "OK");
     $("reportOk").textContent = tr(panel, "OK");
-    $("openButton").textContent = tr("plenora::Page", "Open settings file…");
-    $("saveButton").textContent = tr("plenora::Page", "Save settings file…");
-    $("reportDetailsTitle").textContent = tr("plenora::Page", "Details");
-    $("language").setAttribute("aria-label", tr("plenora::Page", "Language"));
+    const own = state.pageTexts;
+    $("openButton").textContent = tr(own.context, own.openSettingsFile);
+    $("saveButton").textContent = tr(own.context, own.saveSettingsFile);
+    $("reportDetailsTitle").textContent = tr(own.context, own.details);
+    $("language").setAttribute("aria-label", tr(own.context, own.language));
     const spin = "plenora::DiagonalSpinButton";
     for (const body of state.layout) {
         const name = tr("Bodies", body.name);
@@ -405,6 +406,10 @@ async function start() {
     state.shipped = shipped;
     state.model = new module.Model(state.separator);
     state.layout = module.layout();
+    // UTF-8 bytes, as every string from the model.
+    state.pageTexts = Object.fromEntries(
+        Object.entries(module.pageTexts()).map(([name, text]) => [name, fromUtf8Bytes(text)]),
+    );
     const kept = storage.keptSettings();
     if (kept != null) state.model.setSettingsText(kept);
     const fields = $("fields");

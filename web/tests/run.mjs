@@ -296,7 +296,14 @@ test("an overflow is reported in the page and the texts before it stay", async (
 });
 
 const languageCases = [
-    { languages: ["de-DE", "de"], lang: "de", dir: "ltr", adjust: "Anpassen", moon: "Mond: Gewicht" },
+    {
+        languages: ["de-DE", "de"],
+        lang: "de",
+        dir: "ltr",
+        adjust: "Anpassen",
+        moon: "Mond: Gewicht",
+        open: "Einstellungsdatei öffnen…",
+    },
     { languages: ["ar-EG"], lang: "ar", dir: "rtl", adjust: "ضبط", moon: null },
     { languages: ["ja-JP"], lang: "ja", dir: "ltr", adjust: null, moon: null },
     { languages: ["pt-PT", "en"], lang: "pt-BR", dir: "ltr", adjust: null, moon: null },
@@ -311,11 +318,13 @@ for (const c of languageCases)
             adjust: document.getElementById("adjustButton").textContent,
             moon: document.getElementById("moonWeight").getAttribute("aria-label"),
             names: !document.getElementById("names").hidden,
+            open: document.getElementById("openButton").textContent,
         }));
         expect(seen.lang, c.lang, "the language");
         expect(seen.dir, c.dir, "the direction");
         if (c.adjust) expect(seen.adjust, c.adjust, "Adjust");
         if (c.moon) expect(seen.moon, c.moon, "the Moon field's name");
+        if (c.open) expect(seen.open, c.open, "the page's own text");
         expect(seen.adjust === "Adjust", false, "Adjust is translated");
         await page.waitForFunction(() => !document.getElementById("names").hidden);
         await ctx.close();
