@@ -75,29 +75,52 @@ function show(tag, text) {
 }
 
 // The pass the model computes for the user's change of a field: the texts
-// before a failure stay shown, then the failure is reported.
+// before a failure stay shown, then the failure is reported. False after a
+// failure.
 function followEdit(tag) {
     const earth = state.fields.get(EarthTag).value;
     const outcome = state.model.changed(tag, utf8Bytes(state.fields.get(tag).value), utf8Bytes(earth));
     for (const shown of outcome.shown) show(shown.tag, fromUtf8Bytes(shown.text));
     if (outcome.failure) report(outcome.failure);
+    return !outcome.failure;
 }
 
+// One step of the field; false after a failure.
 function step(tag, direction) {
     const input = state.fields.get(tag);
     const before = input.value;
     const stepped = state.model.stepped(utf8Bytes(before), direction);
     if (stepped.failure) {
         report(stepped.failure);
-        return;
+        return false;
     }
     const text = fromUtf8Bytes(stepped.text);
     input.value = text;
-    if (text.toLowerCase() === before.toLowerCase()) return;
+    if (text.toLowerCase() === before.toLowerCase()) return true;
     // Told before the others follow, so a failing pass still lets a reader
     // hear what the field shows.
     say(`${input.getAttribute("aria-label")} ${text}`);
-    followEdit(tag);
+    return followEdit(tag);
+}
+
+// A held step button steps at once, again after 400 ms, then every 100 ms
+// while it is held, as the desktop's spin button does; a failure ends it.
+const held = { timer: 0 };
+
+function stopHolding() {
+    clearTimeout(held.timer);
+    held.timer = 0;
+}
+
+function holdStep(tag, direction) {
+    stopHolding();
+    const again = (delay) => {
+        held.timer = setTimeout(() => {
+            if (step(tag, direction)) again(100);
+            else stopHolding();
+        }, delay);
+    };
+    if (step(tag, direction)) again(400);
 }
 
 // The typing filter: digits, signs and control characters always; the
@@ -151,13 +174,20 @@ function buildField(body) {
         // Up and Down step from the keyboard; the buttons are for pointers and
         // screen readers, as the desktop's spin button is.
         button.tabIndex = -1;
-        button.addEventListener("click", () => {
-            step(body.tag, direction);
+        // A pointer steps on its press (and repeats while held); a click
+        // without one, as a screen reader makes, steps once.
+        button.addEventListener("click", (e) => {
+            if (e.detail === 0) step(body.tag, direction);
         });
         button.addEventListener("pointerdown", (e) => {
-            if (e.pointerType === "mouse") e.preventDefault();
+            if (e.button !== 0) return;
+            e.preventDefault();
             input.focus({ preventScroll: true });
+            holdStep(body.tag, direction);
         });
+        for (const end of ["pointerup", "pointerleave", "pointercancel"]) button.addEventListener(end, stopHolding);
+        // A long touch would open the page's context menu instead.
+        button.addEventListener("contextmenu", (e) => e.preventDefault());
         steps.append(button);
     }
     const separator = state.separator;

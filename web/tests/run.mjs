@@ -149,6 +149,12 @@ test("the spin buttons step by 0.1 and every other field follows", async () => {
     expect(await text(page, "jupiter"), "0.5", "Jupiter");
     await page.mouse.click(...at(0.75));
     expect(await text(page, "earth"), "0.1", "Earth after a step down");
+    // A click with no pointer, as a screen reader's press makes, steps once.
+    await page.$eval("#earthWeight + .steps .down", (b) => b.click());
+    expect(await text(page, "earth"), "0.0", "Earth after a screen reader's step down");
+    // The right button steps nothing.
+    await page.mouse.click(...at(0.25), { button: "right" });
+    expect(await text(page, "earth"), "0.0", "Earth after a right click");
     await ctx.close();
 });
 
