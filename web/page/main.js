@@ -201,7 +201,28 @@ function buildField(body) {
             input.dispatchEvent(new Event("input", { bubbles: true }));
         }
     });
-    input.addEventListener("input", () => followEdit(body.tag));
+    // An input method's text counts once it is committed, filtered as typing
+    // is, against the text as it was before the composition began.
+    let composing = null;
+    input.addEventListener("compositionstart", () => {
+        composing = { value: input.value, from: input.selectionStart, to: input.selectionEnd };
+    });
+    input.addEventListener("compositionend", (e) => {
+        const before = composing;
+        composing = null;
+        if (!before) return;
+        const committed = e.data ?? "";
+        const kept = acceptedPart(before.value, committed, separator);
+        if (kept !== committed) {
+            input.value = before.value.slice(0, before.from) + kept + before.value.slice(before.to);
+            const caret = before.from + kept.length;
+            input.setSelectionRange(caret, caret);
+        }
+        if (input.value !== before.value) followEdit(body.tag);
+    });
+    input.addEventListener("input", (e) => {
+        if (!e.isComposing && !composing) followEdit(body.tag);
+    });
     input.addEventListener("keydown", (e) => {
         if ((e.key === "ArrowUp" || e.key === "ArrowDown") && !e.altKey && !e.metaKey) {
             e.preventDefault();

@@ -138,6 +138,19 @@ for (const c of table.passes)
         await ctx.close();
     });
 
+test("an input method's text counts once committed, filtered as typing is", async () => {
+    const { page, ctx } = await openPage();
+    await page.focus("#earthWeight");
+    await page.$eval("#earthWeight", (e) => e.select());
+    const session = await page.createCDPSession();
+    await session.send("Input.imeSetComposition", { text: "6a", selectionStart: 2, selectionEnd: 2 });
+    expect(await text(page, "sun"), "0.0", "the Sun while composing");
+    await session.send("Input.insertText", { text: "6a0x" });
+    expect(await text(page, "earth"), "60", "Earth after the commit");
+    expect(await text(page, "sun"), "1624.3", "the Sun after the commit");
+    await ctx.close();
+});
+
 test("the spin buttons step by 0.1 and every other field follows", async () => {
     const { page, ctx } = await openPage();
     // The two halves of one square: the upper left steps up, the lower right down.
