@@ -241,6 +241,56 @@ function buildField(body) {
 
 // ---- the adjust panel
 
+// A relative weight's rules, as the desktop's field keeps them: digits, one
+// minus in first place and one separator. A typed character is judged
+// against the text with whatever it replaces taken out, at its place.
+function acceptsInWeight(rest, at, c, separator) {
+    const beforeLeadingMinus = at === 0 && rest.startsWith("-");
+    if (c >= "0" && c <= "9") return !beforeLeadingMinus;
+    if (c === "-") return at === 0 && !rest.includes("-");
+    if (c === separator) return !rest.includes(separator) && !beforeLeadingMinus;
+    return false;
+}
+
+// A pasted text holds only digits, minus signs and separators, and leaves
+// one minus at most, in first place, and one separator at most.
+function acceptsPastedWeight(clip, result, separator) {
+    if (![...clip].every((c) => (c >= "0" && c <= "9") || c === "-" || c === separator)) return false;
+    const minus = [...result].filter((c) => c === "-").length;
+    return minus <= 1 && (minus === 0 || result[0] === "-") && result.split(separator).length <= 2;
+}
+
+function filterWeightInput(input, e, separator) {
+    const from = input.selectionStart;
+    const to = input.selectionEnd;
+    const rest = input.value.slice(0, from) + input.value.slice(to);
+    if (e.inputType === "insertFromDrop") {
+        e.preventDefault();
+        return;
+    }
+    if (e.inputType === "insertFromPaste") {
+        const clip = e.dataTransfer?.getData("text/plain") ?? e.data ?? "";
+        if (acceptsPastedWeight(clip, rest.slice(0, from) + clip + rest.slice(from), separator)) return;
+        // A refused paste still takes out what it was to replace.
+        e.preventDefault();
+        input.value = rest;
+        input.setSelectionRange(from, from);
+        return;
+    }
+    if (e.inputType !== "insertText" || e.data == null) return;
+    let text = rest;
+    let at = from;
+    for (const c of e.data) {
+        if (!acceptsInWeight(text, at, c, separator)) continue;
+        text = text.slice(0, at) + c + text.slice(at);
+        at += 1;
+    }
+    if (text === rest.slice(0, from) + e.data + rest.slice(from)) return;
+    e.preventDefault();
+    input.value = text;
+    input.setSelectionRange(at, at);
+}
+
 const adjustInputs = new Map();
 
 function buildAdjustRows() {
@@ -254,6 +304,7 @@ function buildAdjustRows() {
         input.autocomplete = "off";
         input.spellcheck = false;
         input.disabled = body.tag === EarthTag;
+        input.addEventListener("beforeinput", (e) => filterWeightInput(input, e, state.separator));
         label.htmlFor = input.id;
         rows.append(label, input);
         adjustInputs.set(body.tag, { input, label });

@@ -52,10 +52,22 @@ const browser = await puppeteer.launch({
     args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
 });
 
+// puppeteer-core 23 with this Chromium now and then fails to make a context
+// or a page with "Session with given id not found" (a session it had attached
+// to is gone): made once more, it is there.
+async function again(make) {
+    try {
+        return await make();
+    } catch (e) {
+        if (!/Session with given id not found/.test(e.message)) throw e;
+        return make();
+    }
+}
+
 // A page in a context of its own (its own storage), in the languages given.
 async function openPage({ languages = ["en-US", "en"], viewport = { width: 1280, height: 800 }, context } = {}) {
-    const ctx = context ?? (await browser.createBrowserContext());
-    const page = await ctx.newPage();
+    const ctx = context ?? (await again(() => browser.createBrowserContext()));
+    const page = await again(() => ctx.newPage());
     await page.setViewport(viewport);
     // Headless Chromium ignores --lang: the page reads navigator.languages.
     await page.evaluateOnNewDocument((wanted) => {
@@ -102,7 +114,7 @@ async function adjust(page, values) {
 // The table's cases keep nothing in storage: one context serves them all.
 let tableContext = null;
 async function openTablePage() {
-    tableContext ??= await browser.createBrowserContext();
+    tableContext ??= await again(() => browser.createBrowserContext());
     const { page } = await openPage({ context: tableContext });
     return { page, ctx: { close: () => page.close() } };
 }
@@ -223,6 +235,36 @@ test("a value saved in the adjust panel is used at once and after a reload", asy
     expect(await page.$eval("#moonRelativeWeight", (e) => e.value), "0.2", "the panel shows the saved value");
     await ctx.close();
 });
+
+// The relative weight field's rules: the text before, the caret's place
+// (or the whole text selected), the keys typed, the text after.
+const weightTyping = [
+    { name: "minus_in_first_place", before: "0.166", at: 0, keys: "-", after: "-0.166" },
+    { name: "no_digit_before_a_leading_minus", before: "-1", at: 0, keys: "5", after: "-1" },
+    { name: "one_minus_only_in_first_place", before: "12", at: 1, keys: "-", after: "12" },
+    { name: "one_separator", before: "1.5", at: 3, keys: ".7", after: "1.57" },
+    { name: "a_selected_separator_may_be_typed_again", before: ".5", at: "all", keys: ".", after: "." },
+    { name: "letters_and_blanks_refused", before: "2", at: 1, keys: "a ,e", after: "2" },
+];
+for (const c of weightTyping)
+    test(`relative weight typing ${c.name}`, async () => {
+        const { page, ctx } = await openTablePage();
+        await page.click("#adjustButton");
+        await page.focus("#moonRelativeWeight");
+        await page.$eval(
+            "#moonRelativeWeight",
+            (e, b, at) => {
+                e.value = b;
+                if (at === "all") e.select();
+                else e.setSelectionRange(at, at);
+            },
+            c.before,
+            c.at,
+        );
+        await page.keyboard.type(c.keys);
+        expect(await page.$eval("#moonRelativeWeight", (e) => e.value), c.after, "the Moon's relative weight");
+        await ctx.close();
+    });
 
 test("reset shows the defaults and announces it", async () => {
     const { page, ctx } = await openPage();
