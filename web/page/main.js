@@ -1,6 +1,5 @@
 // The page: the picture with a weight field under each body's name, the
 // adjust and about panels and the error report, over the program's model.
-import loadModel from "./plenora_model.js";
 import * as storage from "./storage.js";
 import { chooseLanguage, fill, isRightToLeft, languageName, loadTexts, tr } from "./texts.js";
 import { drawNames } from "./names.js";
@@ -504,6 +503,10 @@ function bindKeys() {
 
 async function start() {
     state.separator = storage.decimalSeparator();
+    // The model's loader is fetched and compiled after the first frame, so
+    // the picture shows without waiting for it.
+    await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
+    const { default: loadModel } = await import("./plenora_model.js");
     const [module, shipped] = await Promise.all([loadModel(), fetch("texts/languages.json").then((r) => r.json())]);
     state.shipped = shipped;
     state.model = new module.Model(state.separator);
