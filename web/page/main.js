@@ -132,7 +132,7 @@ function acceptsTyped(current, ch, separator) {
     return false;
 }
 
-export function acceptedPart(current, typed, separator) {
+function acceptedPart(current, typed, separator) {
     let kept = "";
     for (const ch of typed) {
         // A later character of the same input sees the earlier ones in place.
@@ -530,7 +530,7 @@ async function start() {
     await useLanguage(state.language);
     document.body.dataset.ready = "true";
     // For the page tests, which replay the desktop's texts through the model.
-    globalThis.plenora = { model: state.model, acceptedPart };
+    globalThis.plenora = { model: state.model };
 }
 
 // The worker after the page is ready: its first fill of the cache does not
