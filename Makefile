@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The test build (and so CI) turns every compiler warning into an error.
 WERROR ?= OFF
 
-.PHONY: all run program test bench stress fuzz build package assets translations style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows
+.PHONY: all run program test bench stress fuzz build package assets translations style deps-run deps-package deps-test deps-bench deps-tools test-asan clean windows windows-test deps-windows web web-serve web-test web-bench deps-web web-npm
 
 all: build
 
@@ -21,6 +21,8 @@ deps-tools:
 	@scripts/install-deps.sh tools
 deps-windows:
 	@scripts/install-deps.sh windows
+deps-web:
+	@scripts/install-deps.sh web
 
 # The program alone needs no test packages; the tests are switched on by
 # `make test` and `make build`.
@@ -55,6 +57,7 @@ test: deps-test
 	cd $(BUILD) && ctest --output-on-failure
 	$(MAKE) test-asan
 	scripts/run-fuzz.sh 10
+	$(MAKE) web-test
 	$(MAKE) windows-test
 
 # The Windows program, cross-built with MinGW-w64, and its two packages: the
@@ -118,8 +121,39 @@ assets: deps-tools
 	build-tools/draw_assets assets translations
 
 # The formatting and static checks that CI runs first.
-style: deps-test
+style: deps-test deps-web
 	scripts/check-style.sh
 
+# The web page: a static folder, $(WEB_BUILD)/site/, that any web server can
+# host. Debian's emscripten builds the model; its tools need Debian's node
+# modules (NODE_PATH) whichever node is first in PATH.
+WEB_BUILD ?= build-web
+WEB_ENV = NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+web: deps-web
+	$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD)/model -G Ninja -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) cmake --build $(WEB_BUILD)/model -j $(JOBS)
+	web/build-site.sh $(WEB_BUILD)/model $(WEB_BUILD)/site
+
+# Serves the site on this machine only: http://127.0.0.1:8035/
+WEB_PORT ?= 8035
+web-serve: web
+	/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The npm packages of the page's tests and style check, as package-lock.json
+# pins them; never a browser download (Debian's Chromium serves).
+web-npm: deps-web
+	cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+# The page in Debian's headless Chromium against the desktop's texts (the
+# native web_reference tool prints them).
+web-test: web web-npm
+	cmake -S web -B $(WEB_BUILD)/reference -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WEB_BUILD)/reference -j $(JOBS)
+	node web/tests/run.mjs $(WEB_BUILD)
+
+# The page's sizes and first paint beside a static page with the picture.
+web-bench: web web-npm
+	node web/bench/run.mjs $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) build-host build-bench build-asan build-fuzz build-tools build-tidy $(WINDOWS_BUILD)
+	rm -rf $(BUILD) build-host build-bench build-asan build-fuzz build-tools build-tidy $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -43,23 +43,8 @@ namespace {
 
 using plenora::EarthTag;
 
-constexpr std::string_view NumberAlphabet = "0123456789.,-+eE ";
-constexpr std::array<std::string_view, 16> NumberWords{"1e4000",
-                                                       "1e308",
-                                                       "9999999999999999",
-                                                       "\xB5",
-                                                       "\"",
-                                                       "0",
-                                                       "-0",
-                                                       "1e-5000",
-                                                       "27.072",
-                                                       "0,166",
-                                                       "1e4931",
-                                                       "\t",
-                                                       "<b>",
-                                                       "999999999999999.95",
-                                                       "4.9e-324",
-                                                       "1.18973149535723176e4932"};
+using fuzz::NumberAlphabet;
+using fuzz::NumberWords;
 
 [[noreturn]] void fail(const char *what, int tag, const std::string &text)
 {

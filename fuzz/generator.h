@@ -78,6 +78,26 @@ std::string value(Bytes &in, std::string_view alphabet, const std::array<std::st
     return out;
 }
 
+// What typed weights and stored relative weights are made of: the typing
+// filter's characters and the words that reach the number format's edges.
+inline constexpr std::string_view NumberAlphabet = "0123456789.,-+eE ";
+inline constexpr std::array<std::string_view, 16> NumberWords{"1e4000",
+                                                              "1e308",
+                                                              "9999999999999999",
+                                                              "\xB5",
+                                                              "\"",
+                                                              "0",
+                                                              "-0",
+                                                              "1e-5000",
+                                                              "27.072",
+                                                              "0,166",
+                                                              "1e4931",
+                                                              "\t",
+                                                              "<b>",
+                                                              "999999999999999.95",
+                                                              "4.9e-324",
+                                                              "1.18973149535723176e4932"};
+
 // A line end: LF, CR LF, a lone CR (no line end to the reader) or none.
 inline std::string_view lineEnd(unsigned choice)
 {

@@ -1,13 +1,17 @@
 #include "numbers.h"
 
 #include "errors.h"
+#include "extended.h"
 
 #include <array>
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace plenora {
 
@@ -131,12 +135,42 @@ constexpr long long DecimalExponentLimit = 100000;
 // The value of significant (no leading zero) times ten to the power of
 // (decimalExponent - significant.size() + 1), rounded once to the nearest
 // long double.
+#if LDBL_MANT_DIG == 113
+// The sign of (significant times ten to the power of (decimalExponent -
+// significant.size() + 1)) minus v, for a positive v: v's exact decimal
+// expansion, compared digit by digit. Only a tie needs it, so its cost (some
+// 12,000 digits for the smallest values) is rare.
+int compareWritten(std::string_view significant, long long decimalExponent, long double v)
+{
+    // Every binary128 value in range has fewer significant decimal digits.
+    constexpr int Digits = 12100;
+    std::vector<char> buffer(Digits + 32);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*Le", Digits, v);
+    const std::string_view sci(buffer.data(), static_cast<std::size_t>(length));
+    const std::size_t ePos = sci.find('e');
+    std::string exact;
+    for (const char c : sci.substr(0, ePos))
+        if (isDigit(c))
+            exact += c;
+    const long long exactExponent = std::atoll(sci.data() + ePos + 1);
+    if (exactExponent != decimalExponent)
+        return decimalExponent > exactExponent ? 1 : -1;
+    const std::size_t written = significant.find_last_not_of('0') + 1;
+    const std::size_t kept = exact.find_last_not_of('0') + 1;
+    for (std::size_t i = 0; i < std::min(written, kept); ++i)
+        if (significant[i] != exact[i])
+            return significant[i] > exact[i] ? 1 : -1;
+    return written > kept ? 1 : written < kept ? -1 : 0;
+}
+#endif
+
 std::errc readDecimal(std::string_view significant, long long decimalExponent, long double &value)
 {
-#if defined(__MINGW32__)
+#if defined(__MINGW32__) || defined(_LIBCPP_VERSION)
     // MinGW's libstdc++ reads a long double through a double (0.2 would come
-    // back as 0.200000000000000011102, 1e400 as out of range); its C library's
-    // strtold reads all 64 bits. "ddd e<exponent>" has no decimal point, so
+    // back as 0.200000000000000011102, 1e400 as out of range), and libc++
+    // (LLVM 14) has no long double from_chars; the C library's strtold reads
+    // every bit. "ddd e<exponent>" has no decimal point, so
     // the C library's locale has nothing to read.
     //
     // That strtold gives up on some 32,000 digits and clips a written
@@ -157,7 +191,19 @@ std::errc readDecimal(std::string_view significant, long long decimalExponent, l
     value = std::strtold(normal.c_str(), &end);
     if (end != normal.c_str() + normal.size())
         return std::errc::invalid_argument;
-    return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+    const bool outOfRange = errno == ERANGE;
+#if LDBL_MANT_DIG == 113
+    // Read to 113 bits, then to the desktop's 64: where the first rounding
+    // landed halfway, the written digits say which way the one rounding of
+    // the exact value goes.
+    if (!outOfRange && extended::halfway(value))
+        value = extended::roundedBeyond(value, compareWritten(significant, decimalExponent, value));
+    else
+        value = extended::rounded(value);
+    if (value == 0 || !std::isfinite(value))
+        return std::errc::result_out_of_range;
+#endif
+    return outOfRange ? std::errc::result_out_of_range : std::errc{};
 #else
     std::string normal(significant);
     // "d.ddde<exponent>": one short, locale-free form for from_chars.
@@ -263,9 +309,16 @@ struct Decimal {
 Decimal decimalOf(long double magnitude)
 {
     std::array<char, 64> buffer{};
+#if defined(_LIBCPP_VERSION)
+    // libc++ (LLVM 14) has no long double to_chars; the C library's printf
+    // rounds the exact value as to_chars does.
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.17Le", magnitude);
+    const std::string_view sci(buffer.data(), static_cast<std::size_t>(length));
+#else
     const auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 17).ptr;
     const std::string_view sci(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+#endif
     const std::size_t ePos = sci.find('e');
     Decimal decimal;
     for (const char c : sci.substr(0, ePos))

@@ -2,6 +2,7 @@
 
 #include "bodies.h"
 #include "errors.h"
+#include "extended.h"
 #include "numbers.h"
 
 #include <array>
@@ -78,7 +79,7 @@ long double Propagation::earthWeightFrom(int tag, const std::string &text, const
             throw InvalidOperationError();
         throw DivisionByZeroError();
     }
-    const long double earth = w / r;
+    const long double earth = extended::divide(w, r);
     if (!std::isfinite(earth))
         throw OverflowError();
     return earth;
@@ -100,7 +101,8 @@ void Propagation::followEarth(int source, const std::string &earthText, const Re
     for (const Body &body : Bodies) {
         if (body.isEarth() || body.tag == source)
             continue;
-        const long double product = static_cast<long double>(earth) * relativeWeight(body.tag, weights);
+        const long double product =
+            extended::multiply(static_cast<long double>(earth), relativeWeight(body.tag, weights));
         if (!std::isfinite(product))
             throw OverflowError();
         pass.shown.push_back({body.tag, formatWeight(product, separator_)});

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: install-deps.sh [run|package|test|bench|tools|windows]
+# Usage: install-deps.sh [run|package|test|bench|tools|windows|web]
 set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb-shape0-dev
@@ -36,6 +36,12 @@ tests+=("${tools[@]}")
 # locale) and djpeg, which decodes the pictures the window must show.
 windows=("${build[@]}" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev xz-utils perl
          libgtest-dev nsis wine wine64 xvfb xauth openbox xdotool xclip python3 locales libjpeg-turbo-progs)
+# The web page: Debian's emscripten builds the model for the browser, node
+# runs its tools and the npm packages, Debian's Chromium runs the page tests
+# and the bench (gzip measures the sizes).
+web=(emscripten nodejs chromium cmake ninja-build make python3 gzip)
+# A node from another source brings its own npm, which Debian's would clash with.
+command -v npm >/dev/null || web+=(npm)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;
@@ -44,7 +50,8 @@ case "${1:-run}" in
     bench) wanted=("${build[@]}" "${tests[@]}" "${bench[@]}") ;;
     tools) wanted=("${build[@]}" "${tools[@]}") ;;
     windows) wanted=("${windows[@]}") ;;
-    *) echo "usage: $0 [run|package|test|bench|tools|windows]" >&2; exit 2 ;;
+    web) wanted=("${web[@]}") ;;
+    *) echo "usage: $0 [run|package|test|bench|tools|windows|web]" >&2; exit 2 ;;
 esac
 
 missing=()

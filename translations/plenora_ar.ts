@@ -366,4 +366,23 @@ to calculate what that weight would be on the other objects.</source>
         <translation>%1: الوزن</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>فتح ملف الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>حفظ ملف الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+</context>
 </TS>

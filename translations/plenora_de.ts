@@ -366,4 +366,23 @@ die anderen Felder zeigen, was es dort wiegen würde.</translation>
         <translation>%1: Gewicht</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Einstellungsdatei öffnen…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Einstellungsdatei speichern…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
 </TS>

@@ -366,4 +366,23 @@ cuánto pesaría en los demás.</translation>
         <translation>%1: peso</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Abrir archivo de configuración…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Guardar archivo de configuración…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
 </TS>

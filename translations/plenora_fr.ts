@@ -366,4 +366,23 @@ combien il pèserait sur les autres astres.</translation>
         <translation>%1&#xa0;: poids</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Ouvrir le fichier de réglages…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Enregistrer le fichier de réglages…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
 </TS>

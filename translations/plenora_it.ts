@@ -366,4 +366,23 @@ quanto peserebbe sugli altri.</translation>
         <translation>%1: peso</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Apri il file delle impostazioni…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Salva il file delle impostazioni…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
 </TS>

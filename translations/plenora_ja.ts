@@ -366,4 +366,23 @@ to calculate what that weight would be on the other objects.</source>
         <translation>%1：重さ</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>設定ファイルを開く…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>設定ファイルを保存…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+</context>
 </TS>

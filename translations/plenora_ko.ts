@@ -366,4 +366,23 @@ to calculate what that weight would be on the other objects.</source>
         <translation>%1: 무게</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>설정 파일 열기…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>설정 파일 저장…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+</context>
 </TS>

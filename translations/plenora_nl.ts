@@ -366,4 +366,23 @@ hoeveel het op de andere zou wegen.</translation>
         <translation>%1: gewicht</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Instellingenbestand openen…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Instellingenbestand opslaan…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+</context>
 </TS>

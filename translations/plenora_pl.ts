@@ -366,4 +366,23 @@ a zobaczysz, ile ważyłoby to na innych.</translation>
         <translation>%1: waga</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Otwórz plik ustawień…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Zapisz plik ustawień…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+</context>
 </TS>

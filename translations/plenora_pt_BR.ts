@@ -366,4 +366,23 @@ quanto ele pesaria nos outros.</translation>
         <translation>%1: peso</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Abrir arquivo de configurações…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Salvar arquivo de configurações…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
 </TS>

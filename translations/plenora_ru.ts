@@ -366,4 +366,23 @@ to calculate what that weight would be on the other objects.</source>
         <translation>%1: вес</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Открыть файл настроек…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Сохранить файл настроек…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
 </TS>

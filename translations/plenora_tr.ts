@@ -366,4 +366,23 @@ diğerlerinde ne kadar ağır olacağını görün.</translation>
         <translation>%1: ağırlık</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Ayar dosyasını aç…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Ayar dosyasını kaydet…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+</context>
 </TS>

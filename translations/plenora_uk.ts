@@ -366,4 +366,23 @@ to calculate what that weight would be on the other objects.</source>
         <translation>%1: вага</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>Відкрити файл налаштувань…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>Зберегти файл налаштувань…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробиці</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+</context>
 </TS>

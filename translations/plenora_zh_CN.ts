@@ -366,4 +366,23 @@ to calculate what that weight would be on the other objects.</source>
         <translation>%1：重量</translation>
     </message>
 </context>
+<context>
+    <name>plenora::Page</name>
+    <message>
+        <source>Open settings file…</source>
+        <translation>打开设置文件…</translation>
+    </message>
+    <message>
+        <source>Save settings file…</source>
+        <translation>保存设置文件…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
 </TS>

@@ -3,11 +3,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace plenora;
 using plenora::testing::MainWindowTest;
@@ -50,28 +56,54 @@ void fireRepeat(DiagonalSpinButton *button)
 
 // --- typing ---------------------------------------------------------------
 
+// The typed and stepped cases, shared with the page's tests.
+QJsonArray sharedCases(const char *table)
+{
+    QFile file(QStringLiteral(PLENORA_TABLES_DIR "/weight_field.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read tests/tables/weight_field.json");
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(table)).toArray();
+}
+
+std::string stringOf(const QJsonObject &c, const char *key)
+{
+    return c.value(QLatin1String(key)).toString().toStdString();
+}
+
 struct Typing {
-    const char *name;
-    const char *before;
+    std::string name;
+    std::string before;
     bool selectAll;
-    const char *keys; // typed one by one; \b is Backspace, \r Enter, \x1b Escape
-    const char *after;
+    std::string keys; // typed one by one; \b is Backspace, \r Enter, \x1b Escape
+    std::string after;
     int beeps;
     int changes;
 };
+
+std::vector<Typing> typingCases()
+{
+    std::vector<Typing> cases;
+    for (const QJsonValue &v : sharedCases("typing")) {
+        const QJsonObject c = v.toObject();
+        cases.push_back({stringOf(c, "name"), stringOf(c, "before"), c.value(QLatin1String("selected")).toBool(),
+                         stringOf(c, "keys"), stringOf(c, "after"), c.value(QLatin1String("beeps")).toInt(),
+                         c.value(QLatin1String("changes")).toInt()});
+    }
+    return cases;
+}
 
 class TypingTable : public FieldTest, public ::testing::WithParamInterface<Typing> {};
 
 TEST_P(TypingTable, LeavesTheTextAndSounds)
 {
     const Typing &c = GetParam();
-    start(QString::fromLatin1(c.before));
+    start(QString::fromStdString(c.before));
     if (c.selectAll)
         field.selectAll();
     else
         field.end(false);
-    QTest::keyClicks(&field, QString::fromLatin1(c.keys));
-    EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    QTest::keyClicks(&field, QString::fromStdString(c.keys));
+    EXPECT_EQ(field.text(), QString::fromStdString(c.after));
     EXPECT_EQ(recorders.beeps, c.beeps);
     EXPECT_EQ(seen.size(), c.changes);
     if (!seen.isEmpty()) {
@@ -79,19 +111,8 @@ TEST_P(TypingTable, LeavesTheTextAndSounds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TypingTable,
-    ::testing::Values(Typing{"digits_and_signs_anywhere", "", false, "-1+2-3+", "-1+2-3+", 0, 7},
-                      Typing{"first_separator_accepted", "12", false, ".5", "12.5", 0, 2},
-                      Typing{"second_separator_refused", "1.5", false, ".7", "1.57", 1, 1},
-                      Typing{"separator_refused_even_when_the_selection_holds_it", "0.0", true, ".", "0.0", 1, 0},
-                      Typing{"selection_replaced_by_an_accepted_digit", "0.0", true, "7", "7", 0, 1},
-                      Typing{"first_exponent_accepted", "1", false, "e3", "1e3", 0, 2},
-                      Typing{"second_exponent_refused_in_either_case", "1E5", false, "eE-", "1E5-", 2, 1},
-                      Typing{"letters_and_blanks_refused", "12", false, "a x,", "12", 4, 0},
-                      Typing{"backspace_passes_and_frees_the_separator", "1.5", false, "\b\b.7", "1.7", 0, 4},
-                      Typing{"enter_and_escape_never_reach_the_text", "5", false, "\r\x1b", "5", 0, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TypingTable, ::testing::ValuesIn(typingCases()),
+                         [](const auto &info) { return info.param.name; });
 
 TEST_F(FieldTest, ShortcutsAreNotTypedAndPasteIsNotFiltered)
 {
@@ -139,22 +160,38 @@ TEST_F(FieldTest, KeepsANumberOfAnyLengthPastedOrSet)
 // --- steps ----------------------------------------------------------------
 
 struct Step {
-    const char *name;
-    const char *before;
+    std::string name;
+    std::string before;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    const char *after;
+    std::string after;
     int changes;
 };
+
+std::vector<Step> stepCases()
+{
+    std::vector<Step> cases;
+    for (const QJsonValue &v : sharedCases("stepping")) {
+        const QJsonObject c = v.toObject();
+        const std::string modifier = stringOf(c, "modifier");
+        const Qt::KeyboardModifiers modifiers = modifier == "Shift"     ? Qt::ShiftModifier
+                                                : modifier == "Control" ? Qt::ControlModifier
+                                                                        : Qt::NoModifier;
+        cases.push_back({stringOf(c, "name"), stringOf(c, "before"),
+                         stringOf(c, "key") == "Up" ? Qt::Key_Up : Qt::Key_Down, modifiers, stringOf(c, "after"),
+                         c.value(QLatin1String("changes")).toInt()});
+    }
+    return cases;
+}
 
 class StepTable : public FieldTest, public ::testing::WithParamInterface<Step> {};
 
 TEST_P(StepTable, ShowsTheSteppedTextWithOneChange)
 {
     const Step &c = GetParam();
-    start(QString::fromLatin1(c.before));
+    start(QString::fromStdString(c.before));
     QTest::keyClick(&field, c.key, c.modifiers);
-    EXPECT_EQ(field.text(), QString::fromLatin1(c.after));
+    EXPECT_EQ(field.text(), QString::fromStdString(c.after));
     ASSERT_EQ(seen.size(), c.changes);
     if (c.changes) {
         EXPECT_EQ(seen.front(), field.text()) << "the change comes after the new text is shown";
@@ -162,18 +199,8 @@ TEST_P(StepTable, ShowsTheSteppedTextWithOneChange)
     EXPECT_EQ(recorders.beeps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StepTable,
-    ::testing::Values(Step{"up_from_zero", "0.0", Qt::Key_Up, {}, "0.1", 1},
-                      Step{"down_from_zero_has_no_lower_limit", "0.0", Qt::Key_Down, {}, "-0.1", 1},
-                      Step{"up_from_a_lone_minus", "-", Qt::Key_Up, {}, "0.1", 1},
-                      Step{"up_from_a_lone_separator", ".", Qt::Key_Up, {}, "0.1", 1},
-                      Step{"up_from_the_empty_text", "", Qt::Key_Up, {}, "0.1", 1},
-                      Step{"up_rounds_a_typed_second_decimal", "12.34", Qt::Key_Up, {}, "12.4", 1},
-                      Step{"down_with_shift", "1.0", Qt::Key_Down, Qt::ShiftModifier, "0.9", 1},
-                      Step{"up_with_ctrl", "1.0", Qt::Key_Up, Qt::ControlModifier, "1.1", 1},
-                      Step{"up_from_a_huge_number_only_changes_letter_case", "1e15", Qt::Key_Up, {}, "1E15", 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StepTable, ::testing::ValuesIn(stepCases()),
+                         [](const auto &info) { return info.param.name; });
 
 TEST_F(FieldTest, TypedTextReadsAsTypedUntilStepped)
 {
