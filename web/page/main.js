@@ -33,17 +33,30 @@ const EarthTag = 4;
 
 // ---- the error report
 
+// A value set into a translated sentence keeps its own direction among
+// right-to-left words.
+function isolated(value) {
+    return `\u2068${value}\u2069`;
+}
+
+// As the desktop's report words a failure: a translation ends as its
+// translator ended it, its values isolated; the English sentence gets the
+// report's period unless it ends in punctuation of lower code.
 function failureTexts(failure) {
-    const message = failure.text
-        ? fill(tr("Errors", fromUtf8Bytes(failure.text)), fromUtf8Bytes(failure.argument))
-        : fromUtf8Bytes(failure.message);
-    const details = failure.detailsText
-        ? fill(
-              tr("Errors", failure.detailsText),
-              fromUtf8Bytes(failure.detailsFirst),
-              fromUtf8Bytes(failure.detailsSecond),
-          )
-        : fromUtf8Bytes(failure.details);
+    const text = failure.text ? fromUtf8Bytes(failure.text) : "";
+    const words = text ? tr("Errors", text) : text;
+    let message = fromUtf8Bytes(failure.message);
+    if (words !== text) message = fill(words, isolated(fromUtf8Bytes(failure.argument)));
+    else if (message !== "" && message.charCodeAt(message.length - 1) > 0x2e) message += ".";
+    const detailsWords = failure.detailsText ? tr("Errors", failure.detailsText) : "";
+    const details =
+        detailsWords && detailsWords !== failure.detailsText
+            ? fill(
+                  detailsWords,
+                  isolated(fromUtf8Bytes(failure.detailsFirst)),
+                  isolated(fromUtf8Bytes(failure.detailsSecond)),
+              )
+            : fromUtf8Bytes(failure.details);
     return { message, details };
 }
 

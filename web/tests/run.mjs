@@ -333,7 +333,7 @@ test("a broken settings file gets the desktop's error and changes nothing", asyn
     await page.waitForSelector("#report[open]");
     expect(
         await page.$eval("#reportMessage", (e) => e.textContent),
-        "'abcµ' is not a valid floating point value",
+        "'abcµ' is not a valid floating point value.",
         "the report",
     );
     await page.click("#reportOk");
@@ -350,7 +350,7 @@ test("an overflow is reported in the page and the texts before it stay", async (
     // 1e400 is the first text typed on the way whose Earth weight no double holds.
     await typeInto(page, "moon", "1e400", { selected: true });
     await page.waitForSelector("#report[open]");
-    expect(await page.$eval("#reportMessage", (e) => e.textContent), "Floating point overflow", "the report");
+    expect(await page.$eval("#reportMessage", (e) => e.textContent), "Floating point overflow.", "the report");
     expect(await text(page, "earth"), "6.02409638554217E400", "Earth, shown before the failure");
     expect(await text(page, "sun"), "1.63084337349398E42", "the Sun, as the last whole pass (of 1e40) left it");
     await ctx.close();
