@@ -4,6 +4,8 @@
 #include "field_boxes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace plenora {
 
@@ -22,13 +24,23 @@ void layInk(QImage *patch, QPoint patchAt, const QImage &ink, int inkTop, const 
     for (int y = meet.top(); y <= meet.bottom(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(patch->scanLine(y - patchAt.y()));
         const uchar *coverage = ink.constScanLine(inkTop + y - box.top());
-        for (int x = meet.left(); x <= meet.right(); ++x) {
-            const int a = coverage[x - box.left()];
-            if (a == 0)
+        for (int x = meet.left(); x <= meet.right();) {
+            const uchar *at = coverage + (x - box.left());
+            // Most of a name's room is sky: eight uncovered pixels are passed
+            // at a time.
+            std::uint64_t eight = 1;
+            if (meet.right() - x >= 7)
+                std::memcpy(&eight, at, sizeof eight);
+            if (eight == 0) {
+                x += 8;
                 continue;
-            const QRgb c = row[x - patchAt.x()];
-            const auto lighten = [a](int v) { return v + ((255 - v) * a + 127) / 255; };
-            row[x - patchAt.x()] = qRgb(lighten(qRed(c)), lighten(qGreen(c)), lighten(qBlue(c)));
+            }
+            if (const int a = *at; a != 0) {
+                const QRgb c = row[x - patchAt.x()];
+                const auto lighten = [a](int v) { return v + ((255 - v) * a + 127) / 255; };
+                row[x - patchAt.x()] = qRgb(lighten(qRed(c)), lighten(qGreen(c)), lighten(qBlue(c)));
+            }
+            ++x;
         }
     }
 }
