@@ -145,6 +145,28 @@ function acceptsTyped(current, ch, separator) {
     return false;
 }
 
+// The desktop plays the system's default sound for each refused character; a
+// page has no system sound, so a short quiet tone stands in.
+let sound = null;
+function beep() {
+    try {
+        sound ??= new AudioContext();
+        const tone = sound.createOscillator();
+        const volume = sound.createGain();
+        volume.gain.value = 0.05;
+        tone.frequency.value = 660;
+        tone.connect(volume).connect(sound.destination);
+        tone.start();
+        tone.stop(sound.currentTime + 0.08);
+    } catch {
+        // Where the browser plays nothing, only the sound is missing.
+    }
+}
+
+function beepForRefused(typed, kept) {
+    for (let refused = [...typed].length - [...kept].length; refused > 0; --refused) beep();
+}
+
 function acceptedPart(current, typed, separator) {
     let kept = "";
     for (const ch of typed) {
@@ -208,6 +230,7 @@ function buildField(body) {
         const kept = acceptedPart(input.value, e.data, separator);
         if (kept === e.data) return;
         e.preventDefault();
+        beepForRefused(e.data, kept);
         if (kept) {
             input.setRangeText(kept, input.selectionStart, input.selectionEnd, "end");
             input.dispatchEvent(new Event("input", { bubbles: true }));
@@ -225,6 +248,7 @@ function buildField(body) {
         if (!before) return;
         const committed = e.data ?? "";
         const kept = acceptedPart(before.value, committed, separator);
+        beepForRefused(committed, kept);
         if (kept !== committed) {
             input.value = before.value.slice(0, before.from) + kept + before.value.slice(before.to);
             const caret = before.from + kept.length;

@@ -125,8 +125,18 @@ const test = (name, body) => tests.push({ name, body });
 for (const c of table.typing)
     test(`typing ${c.name}`, async () => {
         const { page, ctx } = await openTablePage();
+        // Each tone the page plays for a refused character, counted.
+        await page.evaluate(() => {
+            window.tonesPlayed = 0;
+            const make = AudioContext.prototype.createOscillator;
+            AudioContext.prototype.createOscillator = function () {
+                window.tonesPlayed += 1;
+                return make.call(this);
+            };
+        });
         await typeInto(page, "moon", c.keys, { before: c.before, selected: c.selected });
         expect(await text(page, "moon"), c.after, "the Moon field");
+        expect(await page.evaluate(() => window.tonesPlayed), c.beeps, "the tones for refused characters");
         await ctx.close();
     });
 
