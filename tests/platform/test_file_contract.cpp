@@ -8,9 +8,9 @@
 #include "platform/file_platform.h"
 #include "save/save_steps.h"
 #include "temp_folder.h"
+#include "whole_text.h"
 #ifndef _WIN32
 #include "unprivileged_user.h"
-#include "whole_text.h"
 #endif
 
 #include <gtest/gtest.h>
