@@ -3,6 +3,7 @@
 // the shell shows, each loadable as an icon of that size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ TEST(ExecutableResources, TheIconHasEachSizeTheShellShows)
     std::vector<int> sizes;
     for (WORD i = 0; i < header->count; ++i)
         sizes.push_back(entries[i].width == 0 ? 256 : entries[i].width);
+    // In any order: the shell picks an image by its size.
+    std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
 
     // Each size loads as an icon of exactly that size, as the shell asks.

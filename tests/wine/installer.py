@@ -210,7 +210,8 @@ def scenario(setup, probe_exe, prefix):
             wait_until(lambda: program.field_text(*FIELDS["Moon"]) == "0,0", "the Moon field to answer with 0,0")
             program.key("ctrl+comma")
             sun = wait_until(lambda: program.copied("ctrl+a", "ctrl+c", timeout=3), "the panel's Sun field")
-            expect_equal(sun, "41.5", "the Sun's relative weight the update kept")
+            # Kept with a point in the file, shown with the German decimal sign.
+            expect_equal(sun, "41,5", "the Sun's relative weight the update kept")
             program.type("42")
             program.click(*OK)
             wait_until(lambda: machine.read_settings() != SETTINGS, "OK to save into AppData", timeout=30)
@@ -225,7 +226,8 @@ def scenario(setup, probe_exe, prefix):
             program.click(*PANEL_FIELDS["Mercury"])
             program.click(*OK)
             text = program.report_text()
-            message = translation("de", "Unable to write to %1").replace("%1", machine.settings_windows) + "."
+            # The translation's own ending; the path in an isolate of its own.
+            message = translation("de", "Unable to write to %1").replace("%1", f"\u2068{machine.settings_windows}\u2069")
             expect(message in text, f"the report in German ({message!r}): {text!r}")
             expect("Show Details" not in text and "Details" in text, f"Qt's buttons in German: {text!r}")
             program.dismiss_report()
