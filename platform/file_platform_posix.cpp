@@ -105,34 +105,10 @@ struct Place {
     std::string shown; // the whole path, for messages
 };
 
-// Throws when the folder cannot be opened (or made, with create).
-Place placeOf(const std::filesystem::path &path, bool create);
-
-// The file a chain of symbolic links ends at (the path itself when it is no
-// link, or does not exist), opened through its folder. Only the last
-// component is followed: links among the folders are resolved by the system
-// as usual.
-Place resolveLinks(std::filesystem::path path, bool create);
-
 inline bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-bool writeAll(int fd, std::string_view data, off_t offset);
-
-// The whole file from its start; false (errno set) on a read error.
-bool readAll(int fd, std::string &content, std::size_t sizeHint);
-
-// Reads the open file's text from its start, handing it to take in pieces
-// (at least one) read into buffer; false (errno set) on a read error.
-bool readText(int fd, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read);
-
-int fsyncFd(int fd);
-
-} // namespace plenora::fileplatform::posix
-
-namespace plenora::fileplatform::posix {
 
 namespace {
 
@@ -306,6 +282,8 @@ bool readAll(int fd, std::string &content, std::size_t sizeHint)
     }
 }
 
+// Reads the open file's text from its start, handing it to take in pieces
+// (at least one) read into buffer; false (errno set) on a read error.
 bool readText(int fd, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read)
 {
     struct stat st {};

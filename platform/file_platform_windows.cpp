@@ -93,29 +93,6 @@ struct FileId {
     bool operator==(const FileId &) const = default;
 };
 
-std::optional<FileId> idOf(HANDLE file);
-
-std::uint64_t sizeOf(HANDLE file);
-
-bool writeAt(HANDLE file, std::string_view data, std::uint64_t offset);
-
-bool setLength(HANDLE file, std::uint64_t size);
-
-// Reads up to size bytes at offset into out; false (last error set) on a
-// read error. Past the end it reads nothing.
-bool readAt(HANDLE file, char *out, DWORD size, std::uint64_t offset, DWORD &got);
-
-// The whole file from its start; false (last error set) on a read error.
-bool readAll(HANDLE file, std::string &content);
-
-// Reads the open file's text from its start, handing it to take in pieces
-// (at least one) read into buffer; false (last error set) on a read error.
-bool readText(HANDLE file, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read);
-
-} // namespace plenora::fileplatform::windows
-
-namespace plenora::fileplatform::windows {
-
 namespace fs = std::filesystem;
 
 std::string utf8(std::wstring_view text)
@@ -209,6 +186,8 @@ bool setLength(HANDLE file, std::uint64_t size)
     return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end) != 0;
 }
 
+// Reads up to size bytes at offset into out; false (last error set) on a
+// read error. Past the end it reads nothing.
 bool readAt(HANDLE file, char *out, DWORD size, std::uint64_t offset, DWORD &got)
 {
     OVERLAPPED at{};
@@ -238,6 +217,8 @@ bool readAll(HANDLE file, std::string &content)
     }
 }
 
+// Reads the open file's text from its start, handing it to take in pieces
+// (at least one) read into buffer; false (last error set) on a read error.
 bool readText(HANDLE file, std::string &buffer, const std::function<void(std::string_view)> &take, TextRead &read)
 {
     const std::uint64_t size = sizeOf(file);
